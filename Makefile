@@ -1,0 +1,30 @@
+# The README's two commands are `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: setup run test bench tsan clean
+
+setup:
+	@scripts/setup
+
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target gnatwing
+	@scripts/run-game
+
+test: setup
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+bench: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@scripts/run-benchmarks build/release
+
+tsan: setup
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) -L 'engine|physics|http|settings|bridges'
+
+clean:
+	rm -rf build

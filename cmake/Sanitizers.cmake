@@ -1,0 +1,7 @@
+if(GW_SANITIZE)
+  add_compile_options(-fsanitize=${GW_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${GW_SANITIZE})
+  if(GW_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize-recover=undefined)
+  endif()
+endif()

@@ -1,0 +1,109 @@
+#include "engine/platform/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
+    }
+    return (base / "gnatwing").string() + "/";
+}
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils utils;
+    return utils;
+}
+
+FileUtils::FileUtils() : _writablePath(defaultWritablePath()) {}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    _searchPaths.clear();
+    for (auto& p : paths) _searchPaths.push_back(withTrailingSlash(std::move(p)));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    const std::string entry = withTrailingSlash(path);
+    if (front) {
+        _searchPaths.insert(_searchPaths.begin(), entry);
+    } else {
+        _searchPaths.push_back(entry);
+    }
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return filename;
+    if (filename.front() == '/') return filename;
+    std::error_code ec;
+    for (const auto& dir : _searchPaths) {
+        const std::string candidate = dir + filename;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return filename;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    std::error_code ec;
+    return !filename.empty() && fs::is_regular_file(fullPathForFilename(filename), ec);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::ifstream in(fullPathForFilename(filename), std::ios::binary);
+    if (!in) return {};
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    const auto data = getDataFromFile(filename);
+    return std::string(data.begin(), data.end());
+}
+
+void FileUtils::setWritablePath(std::string path) { _writablePath = withTrailingSlash(std::move(path)); }
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(out);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+    return writeDataToFile(std::vector<std::uint8_t>(text.begin(), text.end()), path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+}  // namespace engine
