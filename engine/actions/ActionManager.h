@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs actions per target. Owned by the director and stepped once per frame after the scheduler's
+// callbacks. Targets are not retained: a node removes its actions when it is cleaned up or dies.
+// Adding or removing actions from inside a running action is safe.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Retains the action and starts it on `target`. A paused target keeps it waiting.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+// One corner of a triangle, in design coordinates (720 x 1200, y up). Texture coordinates are
+// 0..1 with v = 0 at the top row of the texture.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 texCoord;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+// What nodes draw through. Backends: an SDL window, an offscreen software surface (screenshots
+// without a display) and a null backend that accepts and discards everything (tests, headless).
+// Consecutive calls with the same texture and blend mode are batched by the backend.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void beginFrame(const Color4B& clearColor) = 0;
+    virtual void endFrame() = 0;
+
+    // `texture` null draws plain colour. `indices` index into `vertices`, three per triangle.
+    virtual void drawTriangles(Texture2D* texture, BlendMode blend, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices) = 0;
+
+    // Masking: draw the stencil between beginStencil and beginMaskedContent; content drawn until
+    // endStencil shows only where the stencil's alpha exceeds `alphaThreshold` (or only where it
+    // does not, when `inverted`). Stencils nest.
+    virtual void beginStencil(float alphaThreshold, bool inverted) = 0;
+    virtual void beginMaskedContent() = 0;
+    virtual void endStencil() = 0;
+
+    // Size of the frame in pixels.
+    virtual Size getFrameSize() const = 0;
+};
+
+}  // namespace engine
