@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::FileUtils::instance().setWritablePath(dir.withSlash()); }
+    void TearDown() override { Settings::instance().close(); }
+
+    fs::path databasePath() const { return dir.path() / "settings.sqlite"; }
+
+    // Files that the store moved out of its way, named after the database.
+    std::vector<fs::path> movedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("settings.sqlite.broken-", 0) == 0 && name.find("-wal") == std::string::npos &&
+                name.find("-shm") == std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(SettingsTest, MissingKeysReadAsTheirDefaults) {
+    Settings& settings = Settings::instance();
+    EXPECT_EQ(settings.getIntegerForKey("p_level", 1), 1);
+    EXPECT_EQ(settings.getIntegerForKey("p_level"), 0);
+    EXPECT_FLOAT_EQ(settings.getFloatForKey("vmusicapp", 0.8f), 0.8f);
+    EXPECT_DOUBLE_EQ(settings.getDoubleForKey("d", 2.5), 2.5);
+    EXPECT_TRUE(settings.getBoolForKey("issendtopicapp", true));
+    EXPECT_FALSE(settings.getBoolForKey("issendtopicapp"));
+    EXPECT_EQ(settings.getStringForKey("idxShowFull", "2,0,1,3"), "2,0,1,3");
+    EXPECT_EQ(settings.getStringForKey("idxShowFull"), "");
+    EXPECT_FALSE(settings.hasKey("p_level"));
+}
+
+TEST_F(SettingsTest, EveryTypeRoundTripsAndSurvivesReopening) {
+    const std::string awkwardKey = "k'); DROP TABLE settings; --";
+    const std::string binaryText("a\0b\"'\xc3\xa9\xf0\x9f\x98\x80", 11);
+    Settings& settings = Settings::instance();
+    settings.setIntegerForKey("min", INT_MIN);
+    settings.setIntegerForKey("max", INT_MAX);
+    settings.setFloatForKey("float", 0.1f);
+    settings.setDoubleForKey("double", 1.0 / 3.0);
+    settings.setBoolForKey("yes", true);
+    settings.setBoolForKey("no", false);
+    settings.setStringForKey(awkwardKey, binaryText);
+    settings.setStringForKey("empty", "");
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "same connection" : "after reopening");
+        EXPECT_EQ(settings.getIntegerForKey("min", 7), INT_MIN);
+        EXPECT_EQ(settings.getIntegerForKey("max", 7), INT_MAX);
+        EXPECT_EQ(settings.getFloatForKey("float"), 0.1f);
+        EXPECT_EQ(settings.getDoubleForKey("double"), 1.0 / 3.0);
+        EXPECT_TRUE(settings.getBoolForKey("yes", false));
+        EXPECT_FALSE(settings.getBoolForKey("no", true));
+        EXPECT_EQ(settings.getStringForKey(awkwardKey), binaryText);
+        EXPECT_EQ(settings.getStringForKey("empty", "default"), "");
+        EXPECT_TRUE(settings.hasKey("empty"));
+        settings.close();
+    }
+    EXPECT_FALSE(settings.hasKey("k"));
+}
+
+TEST_F(SettingsTest, OverwriteReplacesTheValueAndDeleteRemovesIt) {
+    Settings& settings = Settings::instance();
+    settings.setIntegerForKey("key_save_hscore", 10);
+    settings.setIntegerForKey("key_save_hscore", 250);
+    EXPECT_EQ(settings.getIntegerForKey("key_save_hscore"), 250);
+    settings.setStringForKey("key_save_hscore", "text now");
+    EXPECT_EQ(settings.getStringForKey("key_save_hscore"), "text now");
+    settings.deleteValueForKey("key_save_hscore");
+    EXPECT_FALSE(settings.hasKey("key_save_hscore"));
+    EXPECT_EQ(settings.getIntegerForKey("key_save_hscore", -1), -1);
+    settings.deleteValueForKey("never-written");
+}
+
+TEST_F(SettingsTest, StoreUsesWalJournalInTheWritableDirectory) {
+    Settings::instance().setIntegerForKey("p_coint", 3);
+    ASSERT_TRUE(fs::is_regular_file(databasePath()));
+    EXPECT_TRUE(fs::exists(dir.path() / "settings.sqlite-wal"));
+}
+
+// The child writes, tells the parent, and is killed before it can close anything.
+TEST_F(SettingsTest, WriteIsDurableWhenTheProcessIsKilledRightAfterIt) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Settings::instance().setIntegerForKey("key_save_hscore", 4321);
+        Settings::instance().setStringForKey("sadsshow", "after kill");
+        const char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    close(ready[0]);
+    close(ready[1]);
+
+    EXPECT_EQ(Settings::instance().getIntegerForKey("key_save_hscore"), 4321);
+    EXPECT_EQ(Settings::instance().getStringForKey("sadsshow"), "after kill");
+}
+
+struct BrokenStore {
+    const char* name;
+    void (*make)(const fs::path& database);
+};
+
+void writeGarbage(const fs::path& database) {
+    std::ofstream(database, std::ios::binary) << "this is not a database at all, just text that is long enough";
+}
+
+void makeDirectory(const fs::path& database) { fs::create_directories(database / "inside"); }
+
+// A real store whose table's root page is overwritten: the file header is fine, the content is not.
+void damagePages(const fs::path& database) {
+    Settings& settings = Settings::instance();
+    for (int i = 0; i < 200; ++i) settings.setStringForKey("key" + std::to_string(i), std::string(40, 'x'));
+    settings.close();
+    std::fstream file(database, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);
+    const std::string junk(4096, '\x5a');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+class SettingsRecoveryTest : public SettingsTest, public ::testing::WithParamInterface<BrokenStore> {};
+
+TEST_P(SettingsRecoveryTest, BrokenStoreIsMovedAsideAndAFreshOneIsUsed) {
+    GetParam().make(databasePath());
+    testsupport::LogCapture log;
+    Settings& settings = Settings::instance();
+
+    EXPECT_EQ(settings.getIntegerForKey("key_save_hscore", 9), 9);
+    settings.setIntegerForKey("key_save_hscore", 77);
+    EXPECT_EQ(settings.getIntegerForKey("key_save_hscore"), 77);
+
+    EXPECT_EQ(log.count("moved it to"), 1u) << "one line for the one broken file";
+    EXPECT_EQ(movedAside().size(), 1u);
+    settings.close();
+    EXPECT_TRUE(fs::is_regular_file(databasePath()));
+    EXPECT_EQ(settings.getIntegerForKey("key_save_hscore"), 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsRecoveryTest,
+                         ::testing::Values(BrokenStore{"Garbage", writeGarbage}, BrokenStore{"Directory", makeDirectory},
+                                           BrokenStore{"DamagedPages", damagePages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, GarbageContentIsKeptUnderTheNewName) {
+    writeGarbage(databasePath());
+    testsupport::LogCapture log;
+    Settings::instance().setBoolForKey("issendtopicapp", true);
+    const auto aside = movedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(aside.front());
+    std::string content;
+    std::getline(kept, content);
+    EXPECT_EQ(content.rfind("this is not a database", 0), 0u);
+    EXPECT_TRUE(log.contains(aside.front().string()));
+}
+
+TEST_F(SettingsTest, UnusableDirectoryFallsBackToMemoryWithoutCrashing) {
+    const fs::path blocker = dir.path() / "blocker";
+    std::ofstream(blocker) << "a file where a directory should be";
+    engine::FileUtils::instance().setWritablePath((blocker / "data").string());
+    testsupport::LogCapture log;
+    Settings& settings = Settings::instance();
+
+    settings.setIntegerForKey("p_level", 5);
+    EXPECT_EQ(settings.getIntegerForKey("p_level"), 5);
+    EXPECT_TRUE(log.contains("kept in memory"));
+}
+
+TEST_F(SettingsTest, ConcurrentWritersAndReadersLoseNothing) {
+    constexpr int kThreads = 6;
+    constexpr int kKeysPerThread = 40;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            Settings& settings = Settings::instance();
+            for (int i = 0; i < kKeysPerThread; ++i) {
+                const std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                settings.setIntegerForKey(key, t * 1000 + i);
+                EXPECT_EQ(settings.getIntegerForKey(key, -1), t * 1000 + i);
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    Settings::instance().close();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kKeysPerThread; ++i) {
+            EXPECT_EQ(Settings::instance().getIntegerForKey("t" + std::to_string(t) + "_" + std::to_string(i), -1),
+                      t * 1000 + i);
+        }
+    }
+}
+
+}  // namespace
