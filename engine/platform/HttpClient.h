@@ -1,0 +1,62 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/HttpResponse.h"
+
+namespace engine {
+
+class HttpTransfer;
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+// Runs HTTP transfers on one network thread, several at a time, and hands every answer to its
+// callback on the main thread through MainThreadQueue. send() may be called from any thread.
+class HttpClient {
+public:
+    // The client the game uses; made on first use, shut down at process exit.
+    static HttpClient& getInstance();
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts the transfer at once; the callback runs on the main thread exactly once, unless the
+    // client is shut down first.
+    void send(HttpRequest request, HttpCallback callback);
+
+    // Defaults for requests that set no time-out of their own, applied when they are sent.
+    void setTimeoutForConnect(int seconds);
+    int getTimeoutForConnect() const;
+    void setTimeoutForRead(int seconds);
+    int getTimeoutForRead() const;
+
+    // Aborts unanswered transfers (their callbacks are dropped uncalled, on the calling thread) and
+    // joins the network thread. A later send() starts it again.
+    void shutdown();
+
+private:
+    void startWorker();
+    void run();
+    bool adoptQueued();
+    void finishCompleted();
+    void finishSilent(std::chrono::steady_clock::time_point now);
+    void finish(std::unique_ptr<HttpTransfer>& transfer, HttpResponse response);
+    int pollTimeoutMs(std::chrono::steady_clock::time_point now) const;
+
+    mutable std::mutex _mutex;
+    std::vector<std::unique_ptr<HttpTransfer>> _queued;  // guarded by _mutex
+    bool _stopping = false;                               // guarded by _mutex
+    std::chrono::seconds _connectTimeout{30};             // guarded by _mutex
+    std::chrono::seconds _readTimeout{60};                // guarded by _mutex
+    void* _multi = nullptr;  // the curl multi handle; set before the thread starts, cleared after join
+    std::thread _worker;
+    std::vector<std::unique_ptr<HttpTransfer>> _active;  // network thread only while it runs
+};
+
+}  // namespace engine
