@@ -5,17 +5,12 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Geometry.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 namespace engine {
 
 class Node;
 class PhysicsShape;
-
-struct PhysicsMaterial {
-    float density = 0.1f;
-    float restitution = 0.5f;
-    float friction = 0.5f;
-};
 
 // A set of shapes that follows its node's world position and rotation. Contact-only: nothing is
 // simulated, the bitmasks decide which begin-contacts are reported. The world finds bodies by
@@ -34,8 +29,14 @@ public:
 
     void setDynamic(bool dynamic) { _dynamic = dynamic; }
     bool isDynamic() const { return _dynamic; }
-    void setEnabled(bool enabled) { _enabled = enabled; }
+    // Disabling takes the body out of the world and ends its contacts.
+    void setEnabled(bool enabled) {
+        if (_enabled && !enabled) ++_disableCount;
+        _enabled = enabled;
+    }
     bool isEnabled() const { return _enabled; }
+    // How often the body has been disabled; a contact is only continued under the same count.
+    std::uint64_t getDisableCount() const { return _disableCount; }
     void setGravityEnable(bool enable) { _gravityEnabled = enable; }
     bool isGravityEnabled() const { return _gravityEnabled; }
 
@@ -64,6 +65,7 @@ private:
     RefVector<PhysicsShape> _shapes;
     Node* _node = nullptr;
     std::uint64_t _id;
+    std::uint64_t _disableCount = 0;
     int _categoryBitmask = -1;
     int _contactTestBitmask = 0;
     int _collisionBitmask = -1;
