@@ -142,7 +142,7 @@ public:
     // --- scheduling (through the director's scheduler) ---
     void scheduleUpdate();
     void unscheduleUpdate();
-    virtual void update(float dt) {}
+    virtual void update(float /*dt*/) {}
     // `interval` 0 means every frame; the callback receives the time since its last call.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
@@ -153,6 +153,8 @@ public:
     // Pauses / resumes this node's actions, scheduled callbacks and event listeners.
     virtual void pause();
     virtual void resume();
+    // Paused by pause() (a node that is not running is also held still, whatever this says).
+    bool isPaused() const { return _paused; }
 
     // --- physics ---
     // The node keeps the body alive; the body follows the node's world position and rotation.
@@ -163,7 +165,7 @@ public:
     // Draws the subtree: children with z < 0, then this node, then the rest.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws this node alone, `nodeToWorld` mapping its local space to design space.
-    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {}
+    virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
 
     // Arrival order among siblings, used to keep equal z-orders stable and to rank touch listeners.
     std::uint64_t getOrderOfArrival() const { return _orderOfArrival; }
@@ -193,6 +195,7 @@ protected:
     bool _cascadeOpacity = false, _cascadeColor = false;
 
     bool _running = false;
+    bool _paused = false;
     bool _childrenNeedSort = false;
     std::uint64_t _orderOfArrival = 0;
     RefPtr<PhysicsBody> _physicsBody;

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+// The root of what the director runs. It covers the design size with its origin at (0, 0). A scene
+// made with createWithPhysics owns a contact world that the director steps every frame.
+class Scene : public Node {
+public:
+    static Scene* create();
+    static Scene* createWithPhysics();
+
+    bool init() override;
+    bool initWithPhysics();
+
+    // Null for a scene without physics.
+    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
+
+protected:
+    Scene();
+    ~Scene() override;
+
+private:
+    std::unique_ptr<PhysicsWorld> _physicsWorld;
+};
+
+}  // namespace engine
