@@ -1,0 +1,16 @@
+#include "engine/actions/MoveTo.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return handOut(new MoveTo(duration, position)); }
+
+MoveTo* MoveTo::clone() const { return create(_duration, _destination); }
+
+void MoveTo::begin() {
+    _start = _target->getPosition();
+    _end = _destination;
+}
+
+}  // namespace engine
