@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -71,10 +70,20 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return fs::is_directory(path, ec);
 }
 
+// Only regular files are read: a stream over a directory opens fine and then throws on reading.
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
-    std::ifstream in(fullPathForFilename(filename), std::ios::binary);
+    const std::string path = fullPathForFilename(filename);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    if (in.gcount() != size) return {};
+    return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
