@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -35,13 +37,24 @@ public:
 
     // Masking: draw the stencil between beginStencil and beginMaskedContent; content drawn until
     // endStencil shows only where the stencil's alpha exceeds `alphaThreshold` (or only where it
-    // does not, when `inverted`). Stencils nest.
+    // does not, when `inverted`). A threshold of 1 or more tests no alpha: every pixel the stencil
+    // covers counts, even a transparent one. Stencils nest.
     virtual void beginStencil(float alphaThreshold, bool inverted) = 0;
     virtual void beginMaskedContent() = 0;
     virtual void endStencil() = 0;
 
     // Size of the frame in pixels.
     virtual Size getFrameSize() const = 0;
+
+    // The design space that vertices are given in; it is stretched onto the frame per axis.
+    virtual void setDesignSize(const Size& size) { _designSize = size; }
+    const Size& getDesignSize() const { return _designSize; }
+
+    // The last finished frame's pixels, for screenshots; nullopt where nothing is drawn.
+    virtual std::optional<Image> readFrame() { return std::nullopt; }
+
+protected:
+    Size _designSize{720, 1200};
 };
 
 }  // namespace engine

@@ -10,11 +10,15 @@ namespace engine {
 
 // A picture in memory: RGBA8 pixels, straight (not premultiplied) alpha, first row on top.
 // Backends upload it lazily the first time it is drawn, so headless runs never touch a GPU.
+class Image;
+
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithRGBA(int width, int height, std::vector<std::uint8_t> pixels);
     // Decodes PNG or JPEG bytes; null (with a log line) when they do not decode.
     static Texture2D* createWithImageData(const std::uint8_t* data, std::size_t size);
+    // Takes over the pixels of a decoded image; null for an empty image.
+    static Texture2D* createWithImage(Image image);
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -22,7 +26,8 @@ public:
     const std::vector<std::uint8_t>& getPixels() const { return _pixels; }
     // Bumped when the pixels change so backends re-upload.
     std::uint64_t getGeneration() const { return _generation; }
-    // Process-unique id; backends key their uploads by it, never by address.
+    // Process-unique id; backends key their uploads by it, never by address. Backends learn of a
+    // texture's end through TextureLifetime.
     std::uint64_t getId() const { return _id; }
     const std::string& getKey() const { return _key; }
     void setKey(const std::string& key) { _key = key; }

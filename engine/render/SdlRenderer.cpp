@@ -1,0 +1,225 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlMaskStack.h"
+#include "engine/render/SdlTextureStore.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+SDL_BlendMode toSdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+int toPixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+bool indicesAreValid(std::span<const std::uint16_t> indices, std::size_t vertexCount) {
+    for (std::uint16_t index : indices) {
+        if (index >= vertexCount) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct SdlRenderer::Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents)
+    : _renderer(renderer),
+      _surface(ownedSurface),
+      _presents(presents),
+      _frameSize(frameSize),
+      _textures(std::make_unique<SdlTextureStore>(renderer)),
+      _masks(std::make_unique<SdlMaskStack>(renderer)),
+      _batch(std::make_unique<Batch>()) {}
+
+SdlRenderer::~SdlRenderer() {
+    _textures.reset();
+    _masks.reset();
+    if (_frame) SDL_DestroyTexture(_frame);
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, const Size& frameSize) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        log("Renderer: no accelerated renderer (%s); using software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        log("Renderer: can't make a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(renderer, nullptr, frameSize, true));
+    log("Renderer: %s", result->getDriverName().c_str());
+    return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(const Size& frameSize) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, toPixels(frameSize.width), toPixels(frameSize.height), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log("Renderer: can't make an offscreen renderer: %s", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, frameSize, false));
+}
+
+std::string SdlRenderer::getDriverName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+std::size_t SdlRenderer::getUploadedTextureCount() const { return _textures->size(); }
+
+Size SdlRenderer::getFrameSize() const { return _frameSize; }
+
+void SdlRenderer::setFrameSize(const Size& size) { _frameSize = size; }
+
+bool SdlRenderer::ensureFrameTarget() {
+    const int width = toPixels(_frameSize.width), height = toPixels(_frameSize.height);
+    if (_frame && width == _frameWidth && height == _frameHeight) return true;
+    if (_frame) SDL_DestroyTexture(_frame);
+    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!_frame) {
+        log("Renderer: can't make a %d x %d frame: %s", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear);
+    _frameWidth = width;
+    _frameHeight = height;
+    _masks->setFrameSize(width, height);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::currentTarget() const { return SDL_GetRenderTarget(_renderer); }
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    _textures->releaseDead();
+    _inFrame = ensureFrameTarget();
+    if (!_inFrame) return;
+    SDL_SetRenderTarget(_renderer, _frame);
+    // The frame stays opaque: the stencil compositing relies on it.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::endFrame() {
+    if (!_inFrame) return;
+    flush();
+    if (!_masks->empty()) {
+        log("Renderer: a stencil was left open at the end of the frame");
+        _masks->reset();
+    }
+    _inFrame = false;
+    if (!_presents) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<const Vertex> vertices,
+                                std::span<const std::uint16_t> indices) {
+    using DrawMode = SdlMaskStack::DrawMode;
+    if (!_inFrame || indices.size() < 3 || !indicesAreValid(indices, vertices.size())) return;
+    const DrawMode mode = _masks->drawMode();
+    if (mode == DrawMode::Discard) return;
+
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture && mode != DrawMode::Coverage) {
+        sdlTexture = _textures->get(*texture);
+        if (!sdlTexture) return;
+    }
+    const SDL_BlendMode sdlBlend = mode == DrawMode::Normal ? toSdlBlend(blend) : SDL_BLENDMODE_BLEND;
+    if (sdlTexture != _batch->texture || sdlBlend != _batch->blend) {
+        flush();
+        _batch->texture = sdlTexture;
+        _batch->blend = sdlBlend;
+    }
+
+    const Size design = _designSize.width > 0 && _designSize.height > 0 ? _designSize : _frameSize;
+    const float scaleX = static_cast<float>(_frameWidth) / design.width;
+    const float scaleY = static_cast<float>(_frameHeight) / design.height;
+    const int base = static_cast<int>(_batch->vertices.size());
+    for (const Vertex& v : vertices) {
+        SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
+        if (mode == DrawMode::Coverage) color = {255, 255, 255, 255};
+        if (mode == DrawMode::AlphaCoverage) color = {255, 255, 255, v.color.a};
+        _batch->vertices.push_back({{v.position.x * scaleX, (design.height - v.position.y) * scaleY},
+                                    color,
+                                    {v.texCoord.x, v.texCoord.y}});
+    }
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    for (std::size_t i = 0; i < whole; ++i) _batch->indices.push_back(base + indices[i]);
+}
+
+void SdlRenderer::flush() {
+    Batch& batch = *_batch;
+    if (!batch.indices.empty()) {
+        if (batch.texture) {
+            SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
+        }
+        SDL_RenderGeometry(_renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void SdlRenderer::beginStencil(float alphaThreshold, bool inverted) {
+    if (!_inFrame) return;
+    flush();
+    _masks->beginStencil(currentTarget(), alphaThreshold, inverted);
+}
+
+void SdlRenderer::beginMaskedContent() {
+    if (!_inFrame) return;
+    flush();
+    _masks->beginContent();
+}
+
+void SdlRenderer::endStencil() {
+    if (!_inFrame) return;
+    flush();
+    _masks->endStencil();
+}
+
+std::optional<Image> SdlRenderer::readFrame() {
+    if (!_frame) return std::nullopt;
+    flush();
+    SDL_Texture* previous = currentTarget();
+    SDL_SetRenderTarget(_renderer, _frame);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_frameWidth) * static_cast<std::size_t>(_frameHeight) * 4);
+    const int status = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _frameWidth * 4);
+    SDL_SetRenderTarget(_renderer, previous);
+    if (status != 0) {
+        log("Renderer: can't read the frame back: %s", SDL_GetError());
+        return std::nullopt;
+    }
+    // The frame is opaque; readers get it so even where a driver leaves alpha undefined.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return Image(_frameWidth, _frameHeight, std::move(pixels));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlMaskStack;
+class SdlTextureStore;
+
+// The SDL_Renderer backend, for a window or for an offscreen software surface. Every frame is
+// drawn into a frame texture of the frame size (so stencils can copy what lies underneath and
+// screenshots can read it back); a window's frame is stretched onto the window when presented.
+// Triangles are batched per texture and blend mode into one SDL_RenderGeometry call.
+class SdlRenderer : public Renderer {
+public:
+    // Asks for an accelerated renderer first, then the software one; null (logged) if neither.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, const Size& frameSize);
+    // Software rendering into memory; needs no display. Null (logged) on failure.
+    static std::unique_ptr<SdlRenderer> createOffscreen(const Size& frameSize);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(const Color4B& clearColor) override;
+    // Flushes the batch; a window renderer also presents.
+    void endFrame() override;
+    void drawTriangles(Texture2D* texture, BlendMode blend, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices) override;
+    void beginStencil(float alphaThreshold, bool inverted) override;
+    void beginMaskedContent() override;
+    void endStencil() override;
+
+    Size getFrameSize() const override;
+    // Takes effect at the next beginFrame.
+    void setFrameSize(const Size& size);
+    std::optional<Image> readFrame() override;
+
+    // SDL's name of the driver in use, e.g. "opengl" or "software".
+    std::string getDriverName() const;
+    // Engine textures currently uploaded.
+    std::size_t getUploadedTextureCount() const;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents);
+
+    struct Batch;
+    void flush();
+    bool ensureFrameTarget();
+    SDL_Texture* currentTarget() const;
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;  // offscreen only
+    bool _presents;
+    Size _frameSize;
+    SDL_Texture* _frame = nullptr;
+    int _frameWidth = 0, _frameHeight = 0;
+    std::unique_ptr<SdlTextureStore> _textures;
+    std::unique_ptr<SdlMaskStack> _masks;
+    std::unique_ptr<Batch> _batch;
+    bool _inFrame = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/render/Texture2D.h"
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureLifetime.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nextTextureId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _id(nextTextureId()) {}
+
+Texture2D::~Texture2D() { TextureLifetime::instance().textureDestroyed(_id); }
+
+Texture2D* Texture2D::createWithRGBA(int width, int height, std::vector<std::uint8_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        log("Texture2D: %d x %d RGBA needs %lld bytes, got %zu", width, height,
+            static_cast<long long>(width) * height * 4, pixels.size());
+        return nullptr;
+    }
+    auto* texture = new Texture2D(width, height, std::move(pixels));
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithImage(Image image) {
+    const int width = image.getWidth(), height = image.getHeight();
+    return createWithRGBA(width, height, std::move(image).takePixels());
+}
+
+Texture2D* Texture2D::createWithImageData(const std::uint8_t* data, std::size_t size) {
+    std::optional<Image> image = Image::decode(data, size);
+    return image ? createWithImage(std::move(*image)) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// Textures by key. Files are read through FileUtils and keyed by the path as given. Everything but
+// the decoding of asynchronous loads happens on the main thread.
+class TextureCache {
+public:
+    using LoadCallback = std::function<void(Texture2D* texture)>;
+
+    static TextureCache& getInstance();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture for `path`, or the file decoded and cached; null (with a log line) when
+    // it is missing or does not decode.
+    Texture2D* addImage(const std::string& path);
+    // Makes a texture from an already decoded image and caches it under `key` (replacing none:
+    // an existing texture under the key is returned as it is).
+    Texture2D* addImage(const Image& image, const std::string& key);
+    // Reads and decodes on the worker thread; `callback` runs on the main thread (through
+    // MainThreadQueue) with the texture, or null on failure. A cached texture is also delivered
+    // through the queue so the callback never runs inside this call. Loads of the same path share
+    // one decode.
+    void addImageAsync(const std::string& path, LoadCallback callback);
+
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    // Drops every texture that only the cache still holds.
+    void removeUnusedTextures();
+    std::size_t getTextureCount() const { return _textures.size(); }
+
+private:
+    TextureCache();
+    void workerLoop();
+    void finishAsyncLoad(const std::string& path, std::optional<Image> image);
+
+    std::map<std::string, RefPtr<Texture2D>> _textures;
+
+    // Main thread only: callbacks waiting for each path being loaded.
+    std::map<std::string, std::vector<LoadCallback>> _waiting;
+
+    // Shared with the worker.
+    std::mutex _queueMutex;
+    std::condition_variable _queueChanged;
+    std::deque<std::string> _queue;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+}  // namespace engine
