@@ -52,13 +52,23 @@ private:
         int contactTest;
     };
 
+    // One touching pair of pieces; several pieces of the same two shapes merge into one candidate.
+    struct PieceHit {
+        ContactKey key;
+        std::uint32_t pieceA, pieceB;
+        PhysicsShape* shapeA;
+        PhysicsShape* shapeB;
+        Vec2 point;
+    };
+
     void testPieces(std::uint32_t first, std::uint32_t second);
-    void mergeCandidates();
+    void mergeHits();
 
     std::vector<Entry> _entries;
     std::vector<ConvexPiece> _pieces;
     std::vector<std::uint32_t> _pieceOwner;  // index into _entries
     std::vector<std::uint32_t> _sweepOrder;
+    std::vector<PieceHit> _hits;
     std::vector<ContactCandidate> _candidates;
 };
 

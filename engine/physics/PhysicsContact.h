@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/RefPtr.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/PhysicsShape.h"
 
@@ -13,15 +14,18 @@ struct PhysicsContactData {
     int count = 0;
 };
 
-// A begin-contact between two shapes of different bodies. Shape A belongs to the body created first.
+// A begin-contact between two shapes of different bodies, delivered through the director's event
+// dispatcher to EventListenerPhysicsContact listeners. Shape A belongs to the body created first.
 // The contact keeps both shapes alive while it is being dispatched.
-class PhysicsContact {
+class PhysicsContact : public Event {
 public:
+    static constexpr const char* kListenerId = "__physics_contact";
+
     PhysicsContact(PhysicsShape* shapeA, PhysicsShape* shapeB, const PhysicsContactData& data);
 
     PhysicsShape* getShapeA() const { return _shapeA.get(); }
     PhysicsShape* getShapeB() const { return _shapeB.get(); }
-    // Never null; `points[0]` is always set.
+    // Never null; `count` is at least 1, so `points[0]` is always a point where the shapes touch.
     const PhysicsContactData* getContactData() const { return &_data; }
 
 private:

@@ -1,0 +1,21 @@
+#include "engine/physics/EventListenerPhysicsContact.h"
+
+#include "engine/physics/PhysicsContact.h"
+
+namespace engine {
+
+EventListenerPhysicsContact::EventListenerPhysicsContact() : EventListener(PhysicsContact::kListenerId) {}
+
+EventListenerPhysicsContact* EventListenerPhysicsContact::create() {
+    auto* listener = new EventListenerPhysicsContact();
+    listener->autorelease();
+    return listener;
+}
+
+void EventListenerPhysicsContact::onEvent(Event& event) {
+    // The handler may have been cleared after registration.
+    auto* contact = dynamic_cast<PhysicsContact*>(&event);
+    if (contact && onContactBegin) onContactBegin(*contact);
+}
+
+}  // namespace engine

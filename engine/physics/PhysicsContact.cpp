@@ -1,0 +1,8 @@
+#include "engine/physics/PhysicsContact.h"
+
+namespace engine {
+
+PhysicsContact::PhysicsContact(PhysicsShape* shapeA, PhysicsShape* shapeB, const PhysicsContactData& data)
+    : Event(kListenerId), _shapeA(shapeA), _shapeB(shapeB), _data(data) {}
+
+}  // namespace engine
