@@ -1,0 +1,7 @@
+#include "resources/Res_vn.h"
+
+namespace Res_vn {
+
+std::string R_String[ResDefault::kStringCount];
+
+}  // namespace Res_vn
