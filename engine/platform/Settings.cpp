@@ -77,8 +77,9 @@ std::string asideName(const std::string& path) {
 
 // Keeps the unusable file (and its journal companions) for inspection instead of deleting it.
 void moveAside(const std::string& path, const std::string& reason) {
-    const std::string target = asideName(path);
     std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    const std::string target = asideName(path);
     std::filesystem::rename(path, target, ec);
     if (ec) {
         log("Settings: %s is unusable (%s) and cannot be moved aside: %s", path.c_str(), reason.c_str(),

@@ -198,6 +198,7 @@ TEST_F(SettingsTest, UnusableDirectoryFallsBackToMemoryWithoutCrashing) {
 
     settings.setIntegerForKey("p_level", 5);
     EXPECT_EQ(settings.getIntegerForKey("p_level"), 5);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("kept in memory"));
 }
 
