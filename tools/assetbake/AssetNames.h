@@ -1,0 +1,13 @@
+#pragma once
+
+namespace assetbake {
+
+// File names the game reads, relative to the assets folder.
+inline constexpr const char* kPackIndexPath = "datar/dat1534689.dat";
+inline constexpr const char* kStringsDefaultPath = "datar/dats126723.dat";
+inline constexpr const char* kStringsVietnamesePath = "datar/datsvn126723.dat";
+inline constexpr int kImageCount = 74;
+inline constexpr int kSoundCount = 21;
+inline constexpr int kStringCount = 28;
+
+}  // namespace assetbake

@@ -1,0 +1,59 @@
+#include <cstdio>
+
+#include "AssetNames.h"
+#include "Commands.h"
+#include "FontTable.h"
+#include "ImagePacker.h"
+#include "ImageTable.h"
+#include "Mp3Encoder.h"
+#include "SoundTable.h"
+#include "StringFile.h"
+#include "StringTexts.h"
+
+namespace assetbake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void bakeImages(const fs::path& outDir) {
+    std::vector<NamedImage> images;
+    for (const ImageSpec& spec : imageTable()) {
+        images.push_back({spec.path, renderImage(spec)});
+        if (spec.plainFile) {
+            writeFile(outDir / spec.path, images.back().bytes);
+        }
+    }
+    writePack(outDir, packImages(images));
+}
+
+void bakeSounds(const fs::path& outDir) {
+    for (const SoundSpec& spec : soundTable()) {
+        writeFile(outDir / spec.path, encodeMp3(spec.synth(), spec.kbps));
+    }
+}
+
+void installFonts(const fs::path& outDir) {
+    for (const FontSpec& font : fontTable()) {
+        copyFile(font.source, outDir / font.path);
+        copyFile(font.licence, outDir / (std::string(font.path) + licenceSuffix()));
+    }
+}
+
+void bakeStrings(const fs::path& outDir) {
+    writeFile(outDir / kStringsDefaultPath, encodeStringFile(defaultTexts(), kDefaultTextKey));
+    writeFile(outDir / kStringsVietnamesePath, encodeStringFile(vietnameseTexts(), kVietnameseTextKey));
+}
+
+}  // namespace
+
+void runBuild(const fs::path& outDir) {
+    bakeImages(outDir);
+    bakeSounds(outDir);
+    installFonts(outDir);
+    bakeStrings(outDir);
+    std::printf("assetbake: %zu images, %zu sounds, %zu fonts and 2 string files in %s\n", imageTable().size(),
+                soundTable().size(), fontTable().size(), outDir.string().c_str());
+}
+
+}  // namespace assetbake

@@ -1,0 +1,22 @@
+#include "FontTable.h"
+
+namespace assetbake {
+
+const std::vector<FontSpec>& fontTable() {
+    static const std::vector<FontSpec> table = {
+        // Labels and titles: a heavy sans.
+        {"fonts/UTM BanqueB.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+         "/usr/share/doc/fonts-dejavu-core/copyright"},
+        // The pause title: a bold italic.
+        {"fonts/Dimbo_Italic.ttf", "/usr/share/fonts/truetype/freefont/FreeSansBoldOblique.ttf",
+         "/usr/share/doc/fonts-freefont-ttf/copyright"},
+        // Dialog texts: the sans metric-compatible with the font the layout was made for.
+        {"fonts/arial.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+         "/usr/share/doc/fonts-liberation2/copyright"},
+    };
+    return table;
+}
+
+const char* licenceSuffix() { return ".copyright"; }
+
+}  // namespace assetbake

@@ -1,0 +1,20 @@
+#pragma once
+#include "Canvas.h"
+#include "Files.h"
+
+namespace assetbake {
+
+// Baseline JPEG of an opaque canvas. The file starts with exactly the 22 bytes the game's loader writes
+// back over a packed JPEG (SOI, JFIF 1.2 APP0 without density or thumbnail, then the first DQT marker);
+// the writer checks that itself.
+Bytes encodeJpeg(const Canvas& canvas, int quality);
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    Bytes rgb;
+};
+// Throws Failure if `bytes` is not a decodable JPEG.
+RgbImage decodeJpeg(const Bytes& bytes);
+
+}  // namespace assetbake

@@ -1,0 +1,164 @@
+// Bullets and the hit flash. The player's shots point up (the game does not turn a straight shot);
+// enemy shots point along +x, since the game turns them by their flight angle.
+#include <cmath>
+
+#include "Draw.h"
+#include "Painters.h"
+
+namespace assetbake {
+
+namespace {
+
+// A glowing capsule bolt along the canvas's long axis, its head at the `headFirst` end.
+void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical) {
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const double length = vertical ? h : w;
+    const double thickness = vertical ? w : h;
+    auto capsule = [&](cairo_t* cr, double inset, double widthFactor) {
+        const double t = thickness * widthFactor;
+        if (vertical) {
+            roundedRect(cr, (w - t) / 2, inset, t, length - 2 * inset, t / 2);
+        } else {
+            roundedRect(cr, inset, (h - t) / 2, length - 2 * inset, t, t / 2);
+        }
+    };
+    cairo_t* cr = canvas.cr();
+    haloOnly(canvas, halo, static_cast<int>(thickness * 0.3), [&](cairo_t* s) {
+        capsule(s, thickness * 0.2, 0.5);
+        fillColour(s, rgb(0));
+    }, 1.6);
+    capsule(cr, thickness * 0.22, 0.46);
+    fillColour(cr, body);
+    capsule(cr, thickness * 0.32, 0.22);
+    fillColour(cr, rgb(0xffffff, 0.95));
+}
+
+// A round-headed comet: a bright head at the `head` point and a tapering tail behind it.
+void comet(Canvas& canvas, double headX, double headY, double headRadius, double tailX, Rgba halo, Rgba body) {
+    cairo_t* cr = canvas.cr();
+    auto shape = [&](cairo_t* s) {
+        cairo_new_path(s);
+        cairo_arc(s, headX, headY, headRadius, -M_PI / 2, M_PI / 2);
+        cairo_curve_to(s, headX - headRadius * 2, headY + headRadius, tailX + headRadius, headY + headRadius * 0.25,
+                       tailX, headY);
+        cairo_curve_to(s, tailX + headRadius, headY - headRadius * 0.25, headX - headRadius * 2, headY - headRadius,
+                       headX, headY - headRadius);
+        cairo_close_path(s);
+    };
+    haloOnly(canvas, halo, static_cast<int>(headRadius * 0.9), [&](cairo_t* s) {
+        shape(s);
+        fillColour(s, rgb(0));
+    }, 1.5);
+    shape(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(tailX, 0, headX + headRadius, 0);
+    addStop(fill, 0, withAlpha(body, 0.0));
+    addStop(fill, 0.6, body);
+    addStop(fill, 1, lighter(body, 0.5));
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    glow(cr, headX - headRadius * 0.2, headY, headRadius * 1.1, rgb(0xffffff, 0.95));
+}
+
+}  // namespace
+
+void paintBlueShot(Canvas& canvas) { energyBolt(canvas, rgb(0x2f8cff, 0.95), rgb(0x7cc8ff), true); }
+void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rgb(0xffe27a), true); }
+
+void paintRedShot(Canvas& canvas) {
+    // A plasma drop: round head up, flame tail down.
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const double cx = w / 2;
+    const double r = w * 0.3;
+    const double headY = r + 4;
+    auto drop = [&](cairo_t* s, double scale) {
+        cairo_new_path(s);
+        cairo_arc(s, cx, headY, r * scale, M_PI, 0);
+        cairo_curve_to(s, cx + r * scale, headY + r * 1.5, cx + r * 0.3 * scale, h - 10, cx, h - 4);
+        cairo_curve_to(s, cx - r * 0.3 * scale, h - 10, cx - r * scale, headY + r * 1.5, cx - r * scale, headY);
+        cairo_close_path(s);
+    };
+    haloOnly(canvas, rgb(0xff2a1a, 1.0), 7, [&](cairo_t* s) {
+        drop(s, 1.0);
+        fillColour(s, rgb(0));
+    }, 1.6);
+    drop(cr, 1.0);
+    fillVertical(cr, 0, h, rgb(0xff8a6a), rgb(0xd4101a, 0.2));
+    drop(cr, 0.55);
+    fillVertical(cr, 0, h * 0.8, rgb(0xffffff), rgb(0xffb0a0, 0.0));
+}
+
+void paintEnemyShot(Canvas& canvas) {
+    const double h = canvas.height();
+    comet(canvas, canvas.width() - h * 0.5, h / 2, h * 0.3, 2, rgb(0xb0ff20, 0.95), rgb(0xd8ff4a));
+}
+
+void paintSkillBolt(Canvas& canvas) { energyBolt(canvas, rgb(0xff2fd0, 0.95), rgb(0xff8af0), false); }
+
+void paintSkillOrb(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double c = canvas.width() / 2.0;
+    glow(cr, c, c, c, rgb(0xa040ff, 0.9));
+    circlePath(cr, c, c, c * 0.55);
+    fillRadial(cr, c - 4, c - 4, c * 0.6, rgb(0xffffff), rgb(0xb060ff, 0.9));
+    for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, i * M_PI / 2 + M_PI / 4);
+        cairo_scale(cr, 1.0, 0.35);
+        circlePath(cr, 0, 0, c * 0.75);
+        cairo_restore(cr);
+        strokeColour(cr, rgb(0xe8c8ff, 0.8), 1.5);
+    }
+}
+
+void paintSkillFireball(Canvas& canvas) {
+    const double h = canvas.height();
+    comet(canvas, canvas.width() - h * 0.5, h / 2, h * 0.32, 2, rgb(0xffa000, 0.95), rgb(0xffd040));
+}
+
+void paintSkillSpear(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    auto spear = [&](cairo_t* s, double shrink) {
+        cairo_new_path(s);
+        cairo_move_to(s, w - 4, h / 2);
+        cairo_line_to(s, w * 0.62, h / 2 - (h * 0.36 - shrink));
+        cairo_line_to(s, w * 0.66, h / 2 - (h * 0.14 - shrink * 0.4));
+        cairo_line_to(s, 6 + shrink, h / 2 - (h * 0.08 - shrink * 0.3));
+        cairo_line_to(s, 6 + shrink, h / 2 + (h * 0.08 - shrink * 0.3));
+        cairo_line_to(s, w * 0.66, h / 2 + (h * 0.14 - shrink * 0.4));
+        cairo_line_to(s, w * 0.62, h / 2 + (h * 0.36 - shrink));
+        cairo_close_path(s);
+    };
+    haloOnly(canvas, rgb(0x20ff80, 1.0), 6, [&](cairo_t* s) {
+        spear(s, 0);
+        fillColour(s, rgb(0));
+    }, 1.6);
+    spear(cr, 0);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, 0);
+    addStop(fill, 0, rgb(0x10c060, 0.3));
+    addStop(fill, 1, rgb(0x80ffb0));
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    spear(cr, 4);
+    fillColour(cr, rgb(0xf0fff4, 0.9));
+}
+
+void paintHitFlash(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double c = canvas.width() / 2.0;
+    glow(cr, c, c, c, rgb(0xff9a20, 0.85));
+    starPath(cr, c, c, 8, c * 0.9, c * 0.22, 0.2);
+    fillRadial(cr, c, c, c * 0.9, rgb(0xffffff), rgb(0xffb040, 0.0));
+    starPath(cr, c, c, 4, c * 0.75, c * 0.12, 0);
+    fillRadial(cr, c, c, c * 0.75, rgb(0xffffff), rgb(0xfff0a0, 0.2));
+    glow(cr, c, c, c * 0.35, rgb(0xffffff, 1.0));
+}
+
+}  // namespace assetbake

@@ -1,0 +1,82 @@
+#pragma once
+#include "Canvas.h"
+
+namespace assetbake {
+
+// One painter per image of the table; each fills the canvas it is given (already sized).
+void paintArrow(Canvas& canvas);
+void paintBlackRound(Canvas& canvas);
+void paintEditBox(Canvas& canvas);
+void paintPopup(Canvas& canvas);
+void paintBlackDim(Canvas& canvas);
+void paintEditBoxClear(Canvas& canvas);
+void paintAcceptButton(Canvas& canvas);
+void paintButtonNormal(Canvas& canvas);
+void paintButtonPressed(Canvas& canvas);
+void paintCloseAdv(Canvas& canvas);
+void paintDownload(Canvas& canvas);
+void paintDownloadPressed(Canvas& canvas);
+void paintCancelButton(Canvas& canvas);
+void paintFacebookButton(Canvas& canvas);
+void paintRefresh(Canvas& canvas);
+void paintGameIcon(Canvas& canvas);
+void paintSpinner(Canvas& canvas);
+void paintSale(Canvas& canvas);
+void paintSplash(Canvas& canvas);
+void paintVideoPlaceholder(Canvas& canvas);
+void paintItemGlow(Canvas& canvas);
+void paintPlayBackground(Canvas& canvas);
+void paintBarBack(Canvas& canvas);
+void paintShieldBubble(Canvas& canvas);
+void paintBoss(Canvas& canvas);
+void paintPauseButton(Canvas& canvas);
+void paintHitFlash(Canvas& canvas);
+void paintFlySmall(Canvas& canvas);
+void paintFlyLarge(Canvas& canvas);
+void paintEnemyShot(Canvas& canvas);
+void paintGalaxySpiral(Canvas& canvas);
+void paintGalaxyNebula(Canvas& canvas);
+void paintGalaxyCluster(Canvas& canvas);
+void paintHudPlate(Canvas& canvas);
+void paintHeartParticle(Canvas& canvas);
+void paintBossBarFill(Canvas& canvas);
+void paintPlayerBarFill(Canvas& canvas);
+void paintHeartIcon(Canvas& canvas);
+void paintItemLaser(Canvas& canvas);
+void paintItemLevel(Canvas& canvas);
+void paintItemHealing(Canvas& canvas);
+void paintItemShield(Canvas& canvas);
+void paintItemBlueGun(Canvas& canvas);
+void paintItemRedGun(Canvas& canvas);
+void paintExhaustParticle(Canvas& canvas);
+void paintFireParticle(Canvas& canvas);
+void paintPlane(Canvas& canvas);
+void paintPlaneLeft(Canvas& canvas);
+void paintPlaneRight(Canvas& canvas);
+void paintBlueShot(Canvas& canvas);
+void paintBonusShot(Canvas& canvas);
+void paintRedShot(Canvas& canvas);
+void paintRock1(Canvas& canvas);
+void paintRock2(Canvas& canvas);
+void paintRock3(Canvas& canvas);
+void paintRock4(Canvas& canvas);
+void paintRock5(Canvas& canvas);
+void paintSkillBolt(Canvas& canvas);
+void paintSkillOrb(Canvas& canvas);
+void paintSkillFireball(Canvas& canvas);
+void paintSkillSpear(Canvas& canvas);
+void paintSnowflake(Canvas& canvas);
+void paintStarParticle(Canvas& canvas);
+void paintSettingPanel(Canvas& canvas);
+void paintBackButton(Canvas& canvas);
+void paintCloseButton(Canvas& canvas);
+void paintPlayButton(Canvas& canvas);
+void paintRateButton(Canvas& canvas);
+void paintShareButton(Canvas& canvas);
+void paintSoundOffButton(Canvas& canvas);
+void paintSoundOnButton(Canvas& canvas);
+void paintLogo(Canvas& canvas);
+void paintComet(Canvas& canvas);
+void paintMeteor(Canvas& canvas);
+
+}  // namespace assetbake

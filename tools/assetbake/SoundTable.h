@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "Synth.h"
+
+namespace assetbake {
+
+struct SoundSpec {
+    int id;
+    const char* path;
+    Pcm (*synth)();
+    int kbps;
+};
+
+// The game's sound table, ids 0..20 in order.
+const std::vector<SoundSpec>& soundTable();
+
+}  // namespace assetbake
