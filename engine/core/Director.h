@@ -39,6 +39,10 @@ public:
     // while one of its own callbacks is running.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene.get(); }
+    // Makes a pending replaceScene take effect now. The frame does it by itself; a host or a test
+    // that needs the new scene before the next frame calls this, outside any of the old scene's
+    // callbacks.
+    void applyPendingScene();
 
     // --- frames ---
     void mainLoop(float dt);
@@ -90,7 +94,6 @@ private:
     Director();
     ~Director();
 
-    void swapToNextScene();
     void drawScene();
 
     std::unique_ptr<Scheduler> _scheduler;

@@ -72,10 +72,14 @@ private:
     struct UpdateEntry;
 
     Timer* findTimer(const std::string& key, const void* target) const;
+    void insertSorted(std::shared_ptr<UpdateEntry> entry);
+    void markRemoved(bool& removed);
+    // Drops what was unscheduled and files updates scheduled during an update.
     void compact();
 
     float _timeScale = 1;
     bool _updating = false;
+    bool _needsCompact = false;  // something was unscheduled since the last compact()
     std::uint64_t _nextSequence = 0;
     std::unordered_set<const void*> _pausedTargets;
     // Timed callbacks, per target in order of first scheduling.
@@ -84,6 +88,8 @@ private:
     // Update callbacks sorted by (priority, sequence).
     std::vector<std::shared_ptr<UpdateEntry>> _updates;
     std::unordered_map<const void*, std::shared_ptr<UpdateEntry>> _updateByTarget;
+    // Update callbacks scheduled while updating; they join _updates afterwards.
+    std::vector<std::shared_ptr<UpdateEntry>> _pendingUpdates;
 };
 
 }  // namespace engine

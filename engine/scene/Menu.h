@@ -50,6 +50,7 @@ private:
     bool isShownAndEnabled() const;
 
     bool _enabled = true;
+    bool _tracking = false;             // one touch at a time
     MenuItem* _selectedItem = nullptr;  // a child of the menu while a touch holds it
     EventListenerTouchOneByOne* _touchListener = nullptr;  // retained by the dispatcher while registered
 };

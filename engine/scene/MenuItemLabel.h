@@ -36,7 +36,8 @@ protected:
     Node* _label = nullptr;  // a child of the item
     Color3B _disabledColor{126, 126, 126};
     Color3B _colorBackup = Color3B::WHITE;
-    float _originalScale = 1;
+    // The scales the item rests at between presses.
+    float _restScaleX = 1, _restScaleY = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/scene/MenuItem.h"
+
+namespace engine {
+
+MenuItem::MenuItem() = default;
+
+MenuItem* MenuItem::create(const MenuCallback& callback) {
+    auto* item = new MenuItem();
+    if (!item->initWithCallback(callback)) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool MenuItem::initWithCallback(const MenuCallback& callback) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    _callback = callback;
+    return true;
+}
+
+void MenuItem::activate() {
+    if (!_enabled || !_callback) return;
+    // Held by a reference and called through a copy: the callback may remove the item or replace
+    // its own callback.
+    RefPtr<MenuItem> keep(this);
+    const MenuCallback callback = _callback;
+    callback(this);
+}
+
+void MenuItem::selected() { _selected = true; }
+
+void MenuItem::unselected() { _selected = false; }
+
+void MenuItem::setEnabled(bool enabled) { _enabled = enabled; }
+
+Rect MenuItem::rect() const { return getBoundingBox(); }
+
+}  // namespace engine
