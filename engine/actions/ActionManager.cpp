@@ -86,7 +86,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: action is already running; not added again");
         return;
     }
+    // A target paused either way (by the caller's flag or through pauseTarget) holds the action.
     TargetEntry& entry = _state->obtain(target, paused);
+    entry.paused = entry.paused || paused;
     entry.actions.emplace_back(action);
     action->setOriginalTarget(target);
     action->startWithTarget(target);
