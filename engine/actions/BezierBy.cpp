@@ -20,10 +20,14 @@ void BezierBy::begin() {
     _p1 = _p0 + _config.controlPoint1;
     _p2 = _p0 + _config.controlPoint2;
     _p3 = _p0 + _config.endPosition;
+    _placed = _p0;
+    _shift = Vec2();
 }
 
 void BezierBy::update(float progress) {
-    _target->setPosition(progress >= 1.0f ? _p3 : pointAt(_p0, _p1, _p2, _p3, progress));
+    _shift += _target->getPosition() - _placed;
+    _placed = (progress >= 1.0f ? _p3 : pointAt(_p0, _p1, _p2, _p3, progress)) + _shift;
+    _target->setPosition(_placed);
 }
 
 }  // namespace engine

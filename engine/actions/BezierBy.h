@@ -5,7 +5,7 @@
 namespace engine {
 
 // Moves the target along a cubic Bézier curve whose points are relative to where the target is
-// when the move begins.
+// when the move begins. Like MoveBy, it keeps moves made meanwhile by others.
 class BezierBy : public ActionInterval {
 public:
     static BezierBy* create(float duration, const BezierConfig& config);
@@ -23,6 +23,10 @@ protected:
     BezierConfig _config;
     // Absolute points of the running curve, fixed when it begins.
     Vec2 _p0, _p1, _p2, _p3;
+
+private:
+    Vec2 _placed;  // where this move last put the target
+    Vec2 _shift;   // what others moved the target by since the move began
 };
 
 }  // namespace engine

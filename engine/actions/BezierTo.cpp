@@ -11,7 +11,7 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
 BezierTo* BezierTo::clone() const { return create(_duration, _config); }
 
 void BezierTo::begin() {
-    _p0 = _target->getPosition();
+    BezierBy::begin();
     _p1 = _config.controlPoint1;
     _p2 = _config.controlPoint2;
     _p3 = _config.endPosition;

@@ -11,11 +11,15 @@ MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
 void MoveBy::begin() {
     _start = _target->getPosition();
     _end = _start + _delta;
+    _placed = _start;
+    _shift = Vec2();
 }
 
 void MoveBy::update(float progress) {
+    _shift += _target->getPosition() - _placed;
     // The last step lands exactly on the end point rather than on a rounded interpolation.
-    _target->setPosition(progress >= 1.0f ? _end : _start + (_end - _start) * progress);
+    _placed = (progress >= 1.0f ? _end : _start + (_end - _start) * progress) + _shift;
+    _target->setPosition(_placed);
 }
 
 }  // namespace engine

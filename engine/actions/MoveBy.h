@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Moves the target by `delta` from wherever it is when the move begins.
+// Moves the target by `delta` from wherever it is when the move begins. Moves made meanwhile by
+// others (another move in a spawn, a setPosition) are kept and added to this one.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
@@ -19,6 +20,10 @@ protected:
     Vec2 _delta;
     Vec2 _start;
     Vec2 _end;
+
+private:
+    Vec2 _placed;  // where this move last put the target
+    Vec2 _shift;   // what others moved the target by since the move began
 };
 
 }  // namespace engine

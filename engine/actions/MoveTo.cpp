@@ -9,7 +9,7 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) { return handOut(ne
 MoveTo* MoveTo::clone() const { return create(_duration, _destination); }
 
 void MoveTo::begin() {
-    _start = _target->getPosition();
+    MoveBy::begin();
     _end = _destination;
 }
 

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Moves the target to `position` (in its parent's space) from wherever it is when the move begins.
+// Moves the target to `position` (in its parent's space) from wherever it is when the move begins;
+// like MoveBy it adds moves made meanwhile by others, which shift where it ends.
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
