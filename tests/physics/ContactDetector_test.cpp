@@ -74,6 +74,13 @@ TEST_F(ContactDetectorTest, OverlapTableIsExactAndPointsLieInBothShapes) {
         // Bounding boxes overlap, the turned boxes do not.
         {"diamonds side by side", [] { return box(10, 10); }, {0, 0}, 45, [] { return box(10, 10); }, {9, 9}, 45,
          false},
+        // Apart along the second box's axes only, then along the first's only.
+        {"box beside diamond's side", [] { return box(10, 10); }, {0, 0}, 0, [] { return box(10, 10); }, {9.5f, 9.5f},
+         45, false},
+        {"diamond's side beside box", [] { return box(10, 10); }, {0, 0}, 45, [] { return box(10, 10); },
+         {9.5f, 9.5f}, 0, false},
+        {"boxes sharing a top edge", [] { return box(10, 10); }, {0, 0}, 0, [] { return box(6, 4); }, {3, 7}, 0,
+         true},
         {"crossed bars", [] { return box(4, 40); }, {0, 0}, 0, [] { return box(4, 40); }, {0, 0}, 90, true},
         // A bar turned clockwise by 90 lies along x: unturned it would reach the box above it.
         {"turned bar under box", [] { return box(4, 40); }, {0, 0}, 90, [] { return box(10, 10); }, {0, 7.5f}, 0,
