@@ -25,7 +25,7 @@ std::vector<float> kickDrum(double weight) {
     Oscillator body(Oscillator::Wave::Sine);
     return voice(0.42, [&](double t) {
         const double hz = 48.0 + 110.0 * std::exp(-t * 28.0);
-        const double click = std::exp(-t * 400.0) * 0.4;
+        const double click = pluck(t, 0.0006, 0.0025) * 0.4;
         return weight * (body.next(hz) * pluck(t, 0.001, 0.13) + click) * (1.0 - t / 0.42);
     });
 }
