@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
 #include "engine/core/KeyCode.h"
 
 namespace engine {
-class Action;
 class Event;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
