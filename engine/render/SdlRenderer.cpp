@@ -43,7 +43,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, cons
       _frameSize(frameSize),
       _textures(std::make_unique<SdlTextureStore>(renderer)),
       _masks(std::make_unique<SdlMaskStack>(renderer)),
-      _batch(std::make_unique<Batch>()) {}
+      _batch(std::make_unique<Batch>()) {
+    SDL_RendererInfo info;
+    _separateTriangles = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     _textures.reset();
@@ -159,16 +162,23 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
     const Size design = _designSize.width > 0 && _designSize.height > 0 ? _designSize : _frameSize;
     const float scaleX = static_cast<float>(_frameWidth) / design.width;
     const float scaleY = static_cast<float>(_frameHeight) / design.height;
-    const int base = static_cast<int>(_batch->vertices.size());
-    for (const Vertex& v : vertices) {
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    const auto toSdl = [&](const Vertex& v) {
         SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
         if (mode == DrawMode::Coverage) color = {255, 255, 255, 255};
         if (mode == DrawMode::AlphaCoverage) color = {255, 255, 255, v.color.a};
-        _batch->vertices.push_back({{v.position.x * scaleX, (design.height - v.position.y) * scaleY},
-                                    color,
-                                    {v.texCoord.x, v.texCoord.y}});
+        return SDL_Vertex{{v.position.x * scaleX, (design.height - v.position.y) * scaleY}, color,
+                          {v.texCoord.x, v.texCoord.y}};
+    };
+    if (_separateTriangles) {
+        for (std::size_t i = 0; i < whole; ++i) {
+            _batch->indices.push_back(static_cast<int>(_batch->vertices.size()));
+            _batch->vertices.push_back(toSdl(vertices[indices[i]]));
+        }
+        return;
     }
-    const std::size_t whole = indices.size() - indices.size() % 3;
+    const int base = static_cast<int>(_batch->vertices.size());
+    for (const Vertex& v : vertices) _batch->vertices.push_back(toSdl(v));
     for (std::size_t i = 0; i < whole; ++i) _batch->indices.push_back(base + indices[i]);
 }
 

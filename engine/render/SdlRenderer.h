@@ -65,6 +65,10 @@ private:
     std::unique_ptr<SdlMaskStack> _masks;
     std::unique_ptr<Batch> _batch;
     bool _inFrame = false;
+    // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which
+    // loses rotations by 90 degrees; triangles that share no vertex index keep it on its triangle
+    // path. (Textures only two texels wide it mis-samples on either path.)
+    bool _separateTriangles = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,167 @@
+// Renders small scenes through the director and the offscreen backend, then checks pixels where
+// sprites and clipped content must (and must not) be.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+using engine::Texture2D;
+using engine::Vec2;
+using Pixel = Image::Pixel;
+
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kYellow{255, 255, 0, 255};
+
+// `width` x `height` texels; the left half `left`, the right half `right`.
+Texture2D* twoToneTexture(int width, int height, Color4B left, Color4B right) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color4B c = x < width / 2 ? left : right;
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return Texture2D::createWithRGBA(width, height, pixels);
+}
+
+class ScreenshotTest : public testsupport::DirectorTest {
+protected:
+    void SetUp() override {
+        renderer = engine::SdlRenderer::createOffscreen({720, 1200});
+        ASSERT_TRUE(renderer);
+        setRenderer(renderer.get());
+        scene()->addChild(engine::LayerColor::create({0, 0, 255, 255}));
+    }
+    void TearDown() override { setRenderer(nullptr); }
+
+    Image shoot() {
+        step();
+        std::optional<Image> frame = renderer->readFrame();
+        EXPECT_TRUE(frame);
+        return frame ? std::move(*frame) : Image();
+    }
+    // The pixel whose centre is nearest to a design point (the frame is the design size here).
+    static Pixel at(const Image& frame, Vec2 design) {
+        return frame.pixelAt(static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(1200 - design.y)));
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+};
+
+TEST_F(ScreenshotTest, SpritesAppearWherePositionAnchorScaleAndRotationPutThem) {
+    engine::Sprite* plain = engine::Sprite::createWithTexture(twoToneTexture(64, 64, {255, 0, 0, 255}, {255, 0, 0, 255}));
+    plain->setPosition(200, 300);  // anchor at the centre: x 168..232, y 268..332
+    scene()->addChild(plain);
+
+    // 8 x 4 texels, green left and yellow right, scaled 4x and turned 90 degrees clockwise: the
+    // green half ends up on top. Covers x 492..508 and y 584..616.
+    engine::Sprite* turned = engine::Sprite::createWithTexture(twoToneTexture(8, 4, {0, 255, 0, 255}, {255, 255, 0, 255}));
+    turned->setPosition(500, 600);
+    turned->setScale(4);
+    turned->setRotation(90);
+    scene()->addChild(turned);
+
+    // A parent's transform and opacity reach the child.
+    engine::Node* group = engine::Node::create();
+    group->setPosition(600, 1000);
+    group->setCascadeOpacityEnabled(true);
+    group->setOpacity(128);
+    engine::Sprite* faded = engine::Sprite::createWithTexture(twoToneTexture(20, 20, {255, 255, 255, 255}, {255, 255, 255, 255}));
+    faded->setAnchorPoint({0, 0});
+    group->addChild(faded);
+    scene()->addChild(group);
+
+    const Image frame = shoot();
+    ASSERT_EQ(frame.getWidth(), 720);
+    ASSERT_EQ(frame.getHeight(), 1200);
+    EXPECT_EQ(at(frame, {170, 270}), kRed);
+    EXPECT_EQ(at(frame, {230, 330}), kRed);
+    EXPECT_EQ(at(frame, {166, 300}), kBlue);
+    EXPECT_EQ(at(frame, {200, 334}), kBlue);
+
+    EXPECT_EQ(at(frame, {500, 612}), kGreen);
+    EXPECT_EQ(at(frame, {500, 588}), kYellow);
+    EXPECT_EQ(at(frame, {511, 600}), kBlue);  // the turned sprite is only 16 wide
+    EXPECT_EQ(at(frame, {500, 619}), kBlue);
+
+    const Pixel mixed = at(frame, {610, 1010});
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.b, 255, 1);
+    EXPECT_EQ(at(frame, {625, 1010}), kBlue);
+}
+
+TEST_F(ScreenshotTest, RectangleClippingIsExactToThePixel) {
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect({40, 40}, {140, 140}, {1, 1, 1, 1});
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setPosition(400, 900);  // the stencil covers x 440..540, y 940..1040
+    engine::LayerColor* content = engine::LayerColor::create({0, 255, 0, 255});
+    content->setPosition(-400, -900);
+    clip->addChild(content);
+    scene()->addChild(clip);
+
+    const Image frame = shoot();
+    // Columns 440..539 and rows 160..259 are inside.
+    for (int x : {440, 490, 539}) {
+        for (int y : {160, 210, 259}) EXPECT_EQ(frame.pixelAt(x, y), kGreen) << x << "," << y;
+    }
+    for (auto [x, y] : {std::pair{439, 210}, {540, 210}, {490, 159}, {490, 260}, {10, 10}})
+        EXPECT_EQ(frame.pixelAt(x, y), kBlue) << x << "," << y;
+}
+
+TEST_F(ScreenshotTest, CircleClippingWithATransparentStencilIsRound) {
+    // The round-picture recipe: a fully transparent solid circle of 5000 segments as the stencil
+    // of a clipping node with anchor (0.5, 0.5) and content size 2r x 2r.
+    constexpr float r = 50;
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidCircle({r, r}, r, 0, 5000, 1, 1, {0, 0, 0, 0});
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setAnchorPoint({0.5f, 0.5f});
+    clip->setContentSize({2 * r, 2 * r});
+    clip->setPosition(150, 150);
+    engine::Sprite* picture = engine::Sprite::createWithTexture(twoToneTexture(200, 200, {255, 0, 0, 255}, {255, 0, 0, 255}));
+    picture->setPosition(r, r);
+    clip->addChild(picture);
+    scene()->addChild(clip);
+
+    const Image frame = shoot();
+    const Vec2 centre(150, 150);
+    for (int step = 0; step < 16; ++step) {
+        const float angle = engine::kPi * 2 * static_cast<float>(step) / 16 + 0.1f;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        EXPECT_EQ(at(frame, centre + direction * (r - 1.5f)), kRed) << "angle step " << step;
+        EXPECT_EQ(at(frame, centre + direction * (r + 1.5f)), kBlue) << "angle step " << step;
+    }
+    // The sprite is 200 wide: without clipping its corner would show here.
+    EXPECT_EQ(at(frame, {150 + 60, 150 + 60}), kBlue);
+}
+
+TEST_F(ScreenshotTest, InvertedClippingShowsContentOnlyOutsideTheStencil) {
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect({0, 0}, {360, 1200}, {1, 1, 1, 1});
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+    scene()->addChild(clip);
+
+    const Image frame = shoot();
+    EXPECT_EQ(frame.pixelAt(359, 600), kBlue);
+    EXPECT_EQ(frame.pixelAt(360, 600), kRed);
+}
+
+}  // namespace
