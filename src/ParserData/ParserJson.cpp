@@ -1,0 +1,48 @@
+#include "ParserData/ParserJson.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+std::string stringMember(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = ParserJson::getMember(object, name);
+    return value ? ParserJson::getString(*value) : std::string();
+}
+
+}  // namespace
+
+const rapidjson::Value* ParserJson::getMember(const rapidjson::Value& object, const char* name) {
+    // HasMember and [] rather than iterators, whose comparison is ambiguous to C++20 compilers.
+    if (!object.IsObject() || !object.HasMember(name)) return nullptr;
+    return &object[name];
+}
+
+std::string ParserJson::getString(const rapidjson::Value& value) {
+    if (!value.IsString()) return {};
+    return std::string(value.GetString(), value.GetStringLength());
+}
+
+ScoreModel* ParserJson::readScore(const rapidjson::Value& entry) {
+    const rapidjson::Value* user = getMember(entry, "user");
+    if (!user || !user->IsObject()) return nullptr;
+    ScoreModel* model = ScoreModel::create();
+    const rapidjson::Value* score = getMember(entry, "score");
+    model->score = score && score->IsInt() ? score->GetInt() : 0;
+    model->name = stringMember(*user, "name");
+    model->userId = stringMember(*user, "id");
+    return model;
+}
+
+engine::RefVector<ScoreModel> ParserJson::getListScore(const char* json) {
+    engine::RefVector<ScoreModel> scores;
+    rapidjson::Document document;
+    if (!json || document.Parse(json).HasParseError()) {
+        engine::log("Parse Err");
+        return scores;
+    }
+    if (!document.IsArray()) return scores;
+    for (const auto& entry : document.GetArray()) {
+        if (ScoreModel* model = readScore(entry)) scores.pushBack(model);
+    }
+    return scores;
+}

@@ -1,0 +1,5 @@
+#include "ads/AdvGiftDelegate.h"
+
+#include "ads/AdvHelper.h"
+
+AdvGiftDelegate::~AdvGiftDelegate() { AdvHelper::removeGiftDelegate(this); }

@@ -1,0 +1,5 @@
+#include "bridge/AudioRecordDelegate.h"
+
+#include "bridge/AudioHelper.h"
+
+AudioRecordDelegate::~AudioRecordDelegate() { AudioHelper::getInstance()->removeDelegate(this); }

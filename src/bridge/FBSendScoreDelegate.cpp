@@ -1,0 +1,5 @@
+#include "bridge/FBSendScoreDelegate.h"
+
+#include "bridge/FBHelper.h"
+
+FBSendScoreDelegate::~FBSendScoreDelegate() { FBHelper::getInstance()->removeDelegate(this); }
