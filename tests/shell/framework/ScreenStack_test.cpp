@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
+#include "resources/MyTexture.h"
 #include "shell/framework/ShellFixture.h"
 
 using shelltest::RecordingScreen;
@@ -186,4 +187,20 @@ TEST_F(ShellTest, LayerControlReachesSevenLevelsAndOpacityItsDirectChildren) {
     EXPECT_EQ(layer->getOpacity(), 128);
     EXPECT_EQ(menus[0]->getOpacity(), 128);
     EXPECT_EQ(menus[1]->getOpacity(), 255);
+}
+
+TEST_F(ShellTest, TexturePurgeListKeepsTheFiftyNewestAndMovesARepeatedIdToTheFront) {
+    for (int id = 0; id < 53; ++id) app->addListRemove(id, "img" + std::to_string(id));
+    app->removeOldUnuser();
+    ASSERT_EQ(app->getListRemove().size(), 50u);
+    EXPECT_EQ(app->getListRemove().front()->getId(), 52);
+    EXPECT_EQ(app->getListRemove().back()->getId(), 3);
+
+    app->addListRemove(10, "again");
+    EXPECT_EQ(app->getListRemove().size(), 50u);
+    EXPECT_EQ(app->getListRemove().front()->getId(), 10);
+    // Base64("again") under the writable directory's image cache folder.
+    EXPECT_EQ(app->getListRemove().front()->getPath(), writableDir().withSlash() + "imagecacle/YWdhaW4=.png");
+    app->clearListRemove();
+    EXPECT_TRUE(app->getListRemove().empty());
 }
