@@ -27,6 +27,7 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     float elapsed = 0;          // towards the next call, with the remainder carried over
     float sinceLastCall = 0;    // what the callback is given
+    std::uint64_t sequence = 0; // order of scheduling; newer than the update's start waits a frame
     bool removed = false;
 
     // Advances by `dt` and makes at most one call per frame.
@@ -87,6 +88,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
     timer->waitingForDelay = delay > 0;
+    timer->sequence = _nextSequence++;
 
     std::shared_ptr<TargetTimers>& entry = _timersByTarget[target];
     if (!entry) {
@@ -198,23 +200,21 @@ void Scheduler::update(float dt) {
     _updating = true;
 
     // Each callback is called through a shared_ptr copy: unscheduling or replacing it from inside
-    // leaves the running function alive until it returns.
-    const std::size_t updateCount = _updates.size();
-    for (std::size_t i = 0; i < updateCount; ++i) {
+    // leaves the running function alive until it returns. Anything scheduled from here on has a
+    // sequence at or past `firstNew` and waits for the next update.
+    const std::uint64_t firstNew = _nextSequence;
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
         const std::shared_ptr<UpdateEntry> entry = _updates[i];
         if (entry->removed || isTargetPaused(entry->target)) continue;
         entry->callback(scaled);
     }
 
-    const std::size_t targetCount = _timerTargets.size();
-    for (std::size_t t = 0; t < targetCount; ++t) {
+    for (std::size_t t = 0; t < _timerTargets.size(); ++t) {
         const std::shared_ptr<TargetTimers> target = _timerTargets[t];
-        if (isTargetPaused(target->target)) continue;
-        const std::size_t timerCount = target->timers.size();
-        for (std::size_t i = 0; i < timerCount; ++i) {
+        for (std::size_t i = 0; i < target->timers.size(); ++i) {
+            if (isTargetPaused(target->target)) break;
             const std::shared_ptr<Timer> timer = target->timers[i];
-            if (timer->removed || isTargetPaused(target->target)) continue;
-            if (!timer->dueAfter(scaled)) continue;
+            if (timer->removed || timer->sequence >= firstNew || !timer->dueAfter(scaled)) continue;
             const float sinceLastCall = timer->sinceLastCall;
             if (timer->finishedAfterCall()) markRemoved(timer->removed);
             timer->callback(sinceLastCall);
