@@ -6,8 +6,26 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "resources/PackedImage.h"
 #include "resources/Res.h"
+#include "util/Util.h"
+
+namespace {
+
+engine::Rect wholeTextureOf(const engine::Texture2D* texture) {
+    return texture ? engine::Rect(engine::Vec2(), texture->getContentSize()) : engine::Rect();
+}
+
+// A sprite without a texture gives an empty nine-patch rather than null.
+engine::Scale9Sprite* nineOf(engine::Sprite* sprite, const engine::Rect& area, const engine::Rect& capInsets) {
+    engine::Scale9Sprite* nine = engine::Scale9Sprite::createWithSprite(sprite, area, capInsets);
+    return nine ? nine : engine::Scale9Sprite::create();
+}
+
+}  // namespace
 
 engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     Res* res = Res::getInstance();
@@ -27,4 +45,40 @@ engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     const std::optional<engine::Image> image = engine::Image::decode(bytes.data(), bytes.size());
     if (!image) return nullptr;
     return cache.addImage(*image, key);
+}
+
+engine::Sprite* MySprite::create(int imageId) {
+    engine::Texture2D* texture = getTexttureCacle(imageId);
+    return texture ? engine::Sprite::createWithTexture(texture) : engine::Sprite::create();
+}
+
+engine::Sprite* MySprite::create(int imageId, const engine::Rect& rect) {
+    engine::Texture2D* texture = getTexttureCacle(imageId);
+    return texture ? engine::Sprite::createWithTexture(texture, rect) : engine::Sprite::create();
+}
+
+engine::SpriteFrame* MySprite::createSpriteFrame(int imageId, const engine::Rect& rect) {
+    return engine::SpriteFrame::createWithTexture(getTexttureCacle(imageId), rect);
+}
+
+engine::Scale9Sprite* MySprite::createUiScale(const engine::Rect& capInsets, int imageId) {
+    engine::Sprite* sprite = create(imageId);
+    return nineOf(sprite, wholeTextureOf(sprite->getTexture()), capInsets);
+}
+
+engine::Scale9Sprite* MySprite::createUiScale(int imageId, const engine::Rect& area, const engine::Rect& capInsets) {
+    return nineOf(create(imageId), area, capInsets);
+}
+
+void MySprite::setTexture(engine::Sprite* sprite, int imageId) {
+    engine::Texture2D* texture = getTexttureCacle(imageId);
+    sprite->setTexture(texture);
+    sprite->setTextureRect(wholeTextureOf(texture));
+}
+
+engine::Sprite* createSpriteAt(int imageId, const engine::Vec2& position, bool rescale) {
+    engine::Sprite* sprite = MySprite::create(imageId);
+    if (rescale) Util::reScaleSprite(sprite);
+    sprite->setPosition(position);
+    return sprite;
 }

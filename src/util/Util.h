@@ -2,9 +2,47 @@
 #include <cstdint>
 #include <string>
 
-// Stateless helpers: language, clock, big-endian byte decoding, number and time formatting.
+#include "engine/base/RefVector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class ClippingNode;
+class Label;
+class Node;
+class Sprite;
+class SpriteFrame;
+}  // namespace engine
+
+// Stateless helpers: screen-proportion scaling, sprite-frame grids, round pictures, colours,
+// language, clock, big-endian byte decoding, number and time formatting.
 class Util {
 public:
+    // --- Screen and display (the design space is stretched to the frame on each axis)
+    // Shrinks the axis that the screen stretched more, so that the node keeps its image's
+    // proportions. Multiplies the node's scale again on every call: use once per node.
+    static void reScaleSprite(engine::Node* node);
+    // Factors (x, y) for nine-patch cap insets that undo the stretch on one axis.
+    static engine::Vec2 getRescaleCapinset(bool flag);
+    // The node's own position.
+    static engine::Vec2 getOriginPos(engine::Node* node);
+    // A round picture of diameter 2r: the image scaled to cover the circle and clipped by it.
+    // Null when the image cannot be loaded. The node is autoreleased and has no parent.
+    static engine::ClippingNode* createCircleImage(const std::string& imagePath, float radius);
+    static engine::ClippingNode* createCircleImage(engine::Sprite* sprite, float radius);
+    // Lines of a text without spaces may break anywhere; with spaces only at them.
+    static void setBreakLabel(engine::Label* label);
+    // A grid of w x h frames, row by row from the top, left to right; empty (logged) when the
+    // image cannot be loaded.
+    static engine::RefVector<engine::SpriteFrame> getlistFrame(const std::string& imagePath, int rows, int columns,
+                                                               int cellWidth, int cellHeight);
+    // As getlistFrame with cells of image width / columns by image height / rows.
+    static engine::RefVector<engine::SpriteFrame> getlistFrame1(const std::string& imagePath, int rows, int columns,
+                                                                int imageWidth, int imageHeight);
+    // Each channel / 255.
+    static engine::Color4F RGB24F(const engine::Color4B& color);
+    static engine::Color4F RGB24F(int red, int green, int blue, int alpha);
+
     // --- Language and clock
     // True when the device's language code, lower-cased, contains "vn" or "vi".
     static bool isVn();
