@@ -2,6 +2,8 @@
 // and leftover time carries from one action of a chain into the next.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -50,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Durations, ActionTimingTable,
                                          TimingCase{4.0f, 1.0f / 60, 240},  // boss entry
                                          TimingCase{1.0f, 0.01f, 100},      // float steps that fall short
                                          TimingCase{0.5f, 0.3f, 2},         // a step past the end
-                                         TimingCase{0.0f, 1.0f / 60, 1}));  // no duration: first step
+                                         TimingCase{0.0f, 1.0f / 60, 1}),   // no duration: first step
+                         [](const testing::TestParamInfo<TimingCase>& info) {
+                             return "Frames" + std::to_string(info.param.frames) + "Of" +
+                                    std::to_string(static_cast<int>(std::lround(info.param.dt * 1000))) + "ms";
+                         });
 
 TEST_F(ActionTest, LeftoverTimeCarriesIntoTheNextActionOfASequence) {
     // Steps of 0.2 s over two 0.25 s moves: the second step is 0.15 s into the second move.
