@@ -10,8 +10,10 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -37,6 +39,19 @@ Texture2D* twoToneTexture(int width, int height, Color4B left, Color4B right) {
         }
     }
     return Texture2D::createWithRGBA(width, height, pixels);
+}
+
+// 9 x 9 texels in 3 x 3 blocks: red corners, green edges, a white centre.
+Texture2D* ninePatchTexture() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int edges = (x / 3 == 1 ? 0 : 1) + (y / 3 == 1 ? 0 : 1);  // 2 corner, 1 edge, 0 centre
+            const Color4B c = edges == 2 ? Color4B{255, 0, 0, 255} : edges == 1 ? Color4B{0, 255, 0, 255} : Color4B{255, 255, 255, 255};
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return Texture2D::createWithRGBA(9, 9, pixels);
 }
 
 class ScreenshotTest : public testsupport::DirectorTest {
@@ -103,6 +118,26 @@ TEST_F(ScreenshotTest, SpritesAppearWherePositionAnchorScaleAndRotationPutThem) 
     EXPECT_NEAR(mixed.r, 128, 2);
     EXPECT_NEAR(mixed.b, 255, 1);
     EXPECT_EQ(at(frame, {625, 1010}), kBlue);
+}
+
+TEST_F(ScreenshotTest, NinePatchKeepsItsCornersAndStretchesTheRest) {
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(ninePatchTexture(), {0, 0, 9, 9});
+    engine::Scale9Sprite* patch = engine::Scale9Sprite::createWithSpriteFrame(frame, {3, 3, 3, 3});
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->getOriginalSize(), engine::Size(9, 9));
+    patch->setPreferredSize({90, 60});
+    patch->setAnchorPoint({0, 0});
+    patch->setPosition(100, 500);  // x 100..190, y 500..560
+    scene()->addChild(patch);
+
+    const Image shot = shoot();
+    const Pixel white{255, 255, 255, 255};
+    for (Vec2 corner : {Vec2(101, 501), Vec2(189, 501), Vec2(101, 559), Vec2(189, 559)}) EXPECT_EQ(at(shot, corner), kRed);
+    for (Vec2 edge : {Vec2(145, 501), Vec2(145, 559), Vec2(101, 530), Vec2(189, 530)})
+        EXPECT_EQ(at(shot, edge), kGreen) << edge.x << "," << edge.y;
+    EXPECT_EQ(at(shot, {145, 530}), white);
+    EXPECT_EQ(at(shot, {106, 506}), white);  // the corners stay 3 units
+    EXPECT_EQ(at(shot, {191, 530}), kBlue);
 }
 
 TEST_F(ScreenshotTest, RectangleClippingIsExactToThePixel) {
