@@ -71,5 +71,6 @@ public:
     static std::string getUrlAvatar(int avatarId, int avatarKind, const std::string& userId);
 
     static constexpr const char* kGraphHostKey = "fbgraphhost";
-    static constexpr const char* kDefaultGraphHost = "https://graph.facebook.com";
+    // The app writes its social network's real graph host into the setting; the default is neutral.
+    static constexpr const char* kDefaultGraphHost = "https://graph.social.example";
 };
