@@ -11,7 +11,7 @@ namespace testsupport {
 std::string javaClassesDir();
 
 // Starts, once per process, a JVM over the compiled Java side with JNI checking on. False when no
-// JDK is installed (or the JVM cannot run in this build); the reason is logged.
+// JDK is installed, and in ThreadSanitizer builds, where HotSpot cannot be checked.
 bool startTestJvm();
 
 // Base of tests that need the JVM: skips with a clear message when there is none, captures the
