@@ -40,13 +40,14 @@ void wingMembrane(cairo_t* cr, int side, const BossPose& pose) {
     cairo_curve_to(cr, 45, 50, 25, 45, 0, 40);
     cairo_close_path(cr);
     cairo_pattern_t* membrane = cairo_pattern_create_radial(0, 0, 10, 0, 0, 160);
-    addStop(membrane, 0, rgb(0x7a1a8a, 0.95));
-    addStop(membrane, 0.7, rgb(0x3a1470, 0.85));
-    addStop(membrane, 1, rgb(0x1a0a40, 0.8));
+    addStop(membrane, 0, rgb(0xa02ab0, 0.95));
+    addStop(membrane, 0.6, rgb(0x5a1c9a, 0.88));
+    addStop(membrane, 1, rgb(0x2a1060, 0.85));
     cairo_set_source(cr, membrane);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(membrane);
-    strokeColour(cr, kOutline, 2.5);
+    strokeColour(cr, kOutline, 4, true);
+    strokeColour(cr, rgb(0xff8af8, 0.55 + 0.3 * pose.pulse), 1.5);
     // Glowing veins from the root to each point.
     const double tips[4][2] = {{150, -70}, {135, -35}, {118, 40}, {62, 75}};
     for (const auto& tip : tips) {
@@ -88,6 +89,16 @@ void drawFrame(Canvas& canvas, int frame) {
         strokeColour(cr, kOutline, 2);
         glow(cr, kCx + side * 128, 222, 16, rgb(0xff60e0, 0.5 + 0.5 * pose.pulse));
     }
+    // Horns sweeping back from the shoulders.
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx + side * 62, 30);
+        cairo_curve_to(cr, kCx + side * 100, 4, kCx + side * 140, 2, kCx + side * 168, 10);
+        cairo_curve_to(cr, kCx + side * 135, 16, kCx + side * 110, 36, kCx + side * 96, 62);
+        cairo_close_path(cr);
+        fillVertical(cr, 2, 62, kTrim, rgb(0x8a3a00), true);
+        strokeColour(cr, kOutline, 2.5);
+    }
     carapace(cr);
     cairo_pattern_t* shell = cairo_pattern_create_radial(kCx - 30, 60, 20, kCx, 110, 170);
     addStop(shell, 0, lighter(kShellLight, 0.25));
@@ -111,6 +122,23 @@ void drawFrame(Canvas& canvas, int frame) {
         cairo_curve_to(cr, kCx + side * 80, 55, kCx + side * 95, 80, kCx + side * 100, 108);
     }
     strokeColour(cr, withAlpha(kOutline, 0.7), 2);
+    // Armour plates: seams fanning out from the centre, each plate lit along its upper edge.
+    cairo_save(cr);
+    carapace(cr);
+    cairo_clip(cr);
+    for (int k = 0; k < 10; ++k) {
+        const double a = M_PI * (0.08 + 0.84 * k / 9.0);
+        const double dx = std::cos(a);
+        const double dy = -std::sin(a);
+        cairo_move_to(cr, kCx + dx * 70, 115 + dy * 55);
+        cairo_line_to(cr, kCx + dx * 160, 115 + dy * 130);
+    }
+    strokeColour(cr, withAlpha(kOutline, 0.65), 2.5);
+    for (int side : {-1, 1}) {
+        ellipsePath(cr, kCx + side * 70, 70, 26, 12);
+        fillColour(cr, rgb(0xffffff, 0.12));
+    }
+    cairo_restore(cr);
     // Vents along the spine.
     for (int v = 0; v < 3; ++v) {
         const double y = 36 + v * 22;
@@ -136,6 +164,13 @@ void drawFrame(Canvas& canvas, int frame) {
     fillColour(cr, rgb(0x1a0010));
     ellipsePath(cr, kCx - 10, eyeY - 8, 6, 3.5);
     fillColour(cr, rgb(0xffffff, 0.8));
+    // Two small side eyes.
+    for (int side : {-1, 1}) {
+        glow(cr, kCx + side * 62, 176, 16, rgb(0xff3a3a, 0.5 + 0.4 * pose.pulse));
+        circlePath(cr, kCx + side * 62, 176, 7);
+        fillRadial(cr, kCx + side * 62 - 2, 174, 8, rgb(0xffd0a0), rgb(0xe01020), true);
+        strokeColour(cr, kOutline, 1.5);
+    }
     // Mandibles reaching down.
     for (int side : {-1, 1}) {
         cairo_new_path(cr);

@@ -21,7 +21,7 @@ struct WingPose {
     double opacity;
 };
 
-constexpr WingPose kPoses[3] = {{1.0, -0.32, 0.75}, {0.62, -0.05, 0.5}, {0.88, 0.22, 0.7}};
+constexpr WingPose kPoses[3] = {{1.0, -0.2, 0.75}, {0.62, 0.0, 0.5}, {0.88, 0.24, 0.7}};
 
 void wing(cairo_t* cr, double rootX, double rootY, int side, double length, double width, double angle, Rgba colour) {
     cairo_save(cr);
@@ -57,8 +57,8 @@ void drawFly(Canvas& canvas, const FlyLook& look, int frame) {
     cairo_clip(cr);
     const double rootY = top + h * 0.45;
     for (int side : {-1, 1}) {
-        wing(cr, cx + side * 3, rootY - h * 0.06, side, look.wingLength * pose.span * 0.8, h * 0.32,
-             pose.angle - 0.45, withAlpha(look.wing, pose.opacity * 0.8));
+        wing(cr, cx + side * 3, rootY - h * 0.04, side, look.wingLength * pose.span * 0.72, h * 0.3,
+             pose.angle - 0.32, withAlpha(look.wing, pose.opacity * 0.8));
         wing(cr, cx + side * 3, rootY, side, look.wingLength * pose.span, h * 0.42, pose.angle,
              withAlpha(look.wing, pose.opacity));
     }

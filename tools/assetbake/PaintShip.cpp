@@ -19,12 +19,12 @@ public:
         // The wing on the side the plane leans to turns away from view and looks shorter.
         const double lean = side < 0 ? std::max(0.0, -_bank) : std::max(0.0, _bank);
         const double away = side < 0 ? std::max(0.0, _bank) : std::max(0.0, -_bank);
-        const double span = 1.0 - 0.32 * lean - 0.06 * away;
-        return 51.0 + _bank * 3.0 + side * dx * span;
+        const double span = 1.0 - 0.42 * lean - 0.04 * away;
+        return 51.0 + _bank * 4.0 + side * dx * span;
     }
     double bank() const { return _bank; }
     // Light comes from the upper left; a wing that dips away goes darker.
-    double shade(int side) const { return std::clamp(0.5 + side * 0.35 * (_bank - 0.15), 0.0, 1.0); }
+    double shade(int side) const { return std::clamp(0.55 + side * 0.45 * _bank - side * 0.08, 0.0, 1.0); }
 
     void wing(cairo_t* cr, int side) const {
         cairo_new_sub_path(cr);
@@ -52,7 +52,7 @@ public:
         cairo_close_path(cr);
     }
     void fuselage(cairo_t* cr) const {
-        const double c = 51.0 + _bank * 3.0;
+        const double c = 51.0 + _bank * 4.0;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, c, 2);
         cairo_curve_to(cr, c + 5, 10, c + 11, 26, c + 12, 46);
@@ -65,7 +65,7 @@ public:
         cairo_close_path(cr);
     }
     void canopy(cairo_t* cr) const {
-        const double c = 51.0 + _bank * 5.0;
+        const double c = 51.0 + _bank * 7.0;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, c, 16);
         cairo_curve_to(cr, c + 6, 22, c + 7, 34, c + 5, 44);
@@ -115,7 +115,7 @@ void paintHalf(cairo_t* cr, const PlaneShape& plane, int side) {
 
 void paintPlaneOn(cairo_t* cr, double bank) {
     const PlaneShape plane(bank);
-    const double c = 51.0 + bank * 3.0;
+    const double c = 51.0 + bank * 4.0;
     // Nozzles' glow first, so the hull overlaps it.
     for (int side : {-1, 1}) {
         glow(cr, c + side * 6, 103, 9, rgb(0x7fdcff, 0.95));
@@ -152,7 +152,7 @@ void paintPlaneOn(cairo_t* cr, double bank) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(glass);
     strokeColour(cr, kOutline, 1.4);
-    const double g = 51.0 + bank * 5.0;
+    const double g = 51.0 + bank * 7.0;
     ellipsePath(cr, g - 2, 26, 1.8, 5.5);
     fillColour(cr, rgb(0xffffff, 0.8));
     // Wingtip lights.

@@ -25,12 +25,12 @@ void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical) {
     };
     cairo_t* cr = canvas.cr();
     haloOnly(canvas, halo, static_cast<int>(thickness * 0.3), [&](cairo_t* s) {
-        capsule(s, thickness * 0.2, 0.5);
+        capsule(s, thickness * 0.15, 0.62);
         fillColour(s, rgb(0));
-    }, 1.6);
-    capsule(cr, thickness * 0.22, 0.46);
+    }, 2.0);
+    capsule(cr, thickness * 0.18, 0.56);
     fillColour(cr, body);
-    capsule(cr, thickness * 0.32, 0.22);
+    capsule(cr, thickness * 0.3, 0.28);
     fillColour(cr, rgb(0xffffff, 0.95));
 }
 

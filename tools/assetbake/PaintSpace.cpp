@@ -153,7 +153,7 @@ void streak(Canvas& canvas, double hx, double hy, double tx, double ty, double h
 }  // namespace
 
 void paintPlayBackground(Canvas& canvas) {
-    drawBackdrop(canvas, {rgb(0x03040e), rgb(0x0c0726), rgb(0x3a1a7a, 0.7), rgb(0x0e4a8a, 0.7), 0.55, 900, 7});
+    drawBackdrop(canvas, {rgb(0x04061a), rgb(0x0e0830), rgb(0x4a1f8a, 0.75), rgb(0x1260a8, 0.75), 0.75, 900, 7});
 }
 
 void paintGalaxySpiral(Canvas& canvas) { spiralGalaxy(canvas, rgb(0xffe6a8), rgb(0x6a8cff), 0.5, 301); }
@@ -164,7 +164,28 @@ void paintGalaxyNebula(Canvas& canvas) {
     drawStars(canvas, 60, 79, 0.9);
 }
 
-void paintGalaxyCluster(Canvas& canvas) { spiralGalaxy(canvas, rgb(0xc8fff4), rgb(0x2ad0c0), -0.9, 303); }
+void paintGalaxyCluster(Canvas& canvas) {
+    // A globular cluster: a soft teal core and stars crowding towards it.
+    cairo_t* cr = canvas.cr();
+    const double c = canvas.width() / 2.0;
+    glow(cr, c, c, c * 0.95, rgb(0x2ad0c0, 0.35));
+    glow(cr, c, c, c * 0.45, rgb(0xa8fff0, 0.55));
+    Rng rng(303);
+    for (int i = 0; i < 900; ++i) {
+        const double r = c * 0.85 * std::pow(rng.unit(), 1.8);
+        const double a = rng.range(0, 2 * M_PI);
+        const double x = c + r * std::cos(a);
+        const double y = c + r * std::sin(a) * 0.85;
+        const double fade = 1.0 - r / c;
+        const Rgba colour = rng.unit() < 0.3 ? rgb(0xffe0b0) : rgb(0xd8fff8);
+        if (rng.unit() < 0.15) {
+            glow(cr, x, y, 4 + 4 * fade, withAlpha(colour, 0.5 * fade));
+        }
+        circlePath(cr, x, y, 0.5 + rng.unit() * 1.1);
+        fillColour(cr, withAlpha(colour, 0.35 + 0.6 * fade));
+    }
+    glow(cr, c, c, c * 0.15, rgb(0xffffff, 0.9));
+}
 
 void paintRock1(Canvas& canvas) { rock(canvas, 501, rgb(0xb8a08a), rgb(0x3a2e2a)); }
 void paintRock2(Canvas& canvas) { rock(canvas, 502, rgb(0xa8aab8), rgb(0x2a2c3a)); }

@@ -31,16 +31,17 @@ void paintCentred(Canvas& target, const Canvas& picture, double cx, double cy, d
     cairo_restore(cr);
 }
 
-// A swept wing mark behind the title.
-void wingMark(cairo_t* cr, double cx, double cy, double span) {
+// A pair of swept wings rising from the title's centre: `span` wide, `lift` high.
+void wingMark(cairo_t* cr, double cx, double cy, double span, double lift) {
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx + side * span * 0.05, cy);
-        cairo_curve_to(cr, cx + side * span * 0.3, cy - span * 0.08, cx + side * span * 0.42, cy - span * 0.12,
-                       cx + side * span * 0.5, cy - span * 0.2);
-        cairo_curve_to(cr, cx + side * span * 0.4, cy - span * 0.04, cx + side * span * 0.25, cy + span * 0.04,
-                       cx + side * span * 0.05, cy + span * 0.05);
+        cairo_move_to(cr, cx + side * span * 0.04, cy);
+        cairo_curve_to(cr, cx + side * span * 0.25, cy - lift * 0.35, cx + side * span * 0.4, cy - lift * 0.7,
+                       cx + side * span * 0.5, cy - lift);
+        cairo_curve_to(cr, cx + side * span * 0.38, cy - lift * 0.35, cx + side * span * 0.22, cy + lift * 0.05,
+                       cx + side * span * 0.04, cy + lift * 0.2);
         cairo_close_path(cr);
+        cairo_fill(cr);
     }
 }
 
@@ -52,12 +53,16 @@ void paintLogo(Canvas& canvas) {
     const double w = canvas.width();
     const double size = fittingSize(cr, kTitle, w - 70, 120);
     const double titleY = 100;
-    haloOnly(canvas, rgb(0x2fb8ff, 0.55), 10, [&](cairo_t* s) {
-        wingMark(s, w / 2, 62, w * 0.9);
-        fillColour(s, rgb(0));
+    haloOnly(canvas, rgb(0x2fb8ff, 0.7), 10, [&](cairo_t* s) {
+        setSource(s, rgb(0));
+        wingMark(s, w / 2, 70, w * 0.96, 58);
     });
-    wingMark(cr, w / 2, 62, w * 0.9);
-    fillVertical(cr, 20, 80, rgb(0xbff0ff, 0.95), rgb(0x2a6bff, 0.6));
+    cairo_pattern_t* wingFill = cairo_pattern_create_linear(0, 12, 0, 82);
+    addStop(wingFill, 0, rgb(0xe8fbff, 0.95));
+    addStop(wingFill, 1, rgb(0x2a6bff, 0.5));
+    cairo_set_source(cr, wingFill);
+    wingMark(cr, w / 2, 70, w * 0.96, 58);
+    cairo_pattern_destroy(wingFill);
     auto title = [&](cairo_t* s) { textPath(s, kTitle, size, w / 2, titleY, true); };
     haloOnly(canvas, rgb(0x30c0ff, 0.9), 16, [&](cairo_t* s) {
         title(s);
@@ -96,19 +101,28 @@ void paintSplash(Canvas& canvas) {
     const double px = 360;
     const double py = 1640;
     const double pr = 640;
-    glow(cr, px, py, pr * 1.25, rgb(0x3ab0ff, 0.6));
+    glow(cr, px, py, pr * 1.2, rgb(0x3ab0ff, 0.55));
     circlePath(cr, px, py, pr);
-    fillRadial(cr, px - 120, py - pr * 0.9, pr * 1.4, rgb(0x3a6ad8), rgb(0x050a24));
+    fillRadial(cr, px - 160, py - pr + 40, pr * 1.3, rgb(0x6a9aff), rgb(0x03061a));
     cairo_save(cr);
     circlePath(cr, px, py, pr);
     cairo_clip(cr);
-    for (int band = 0; band < 6; ++band) {
-        ellipsePath(cr, px, py - pr * 0.75 + band * 40, pr * 1.1, 14);
-        fillColour(cr, rgb(0x9fd0ff, 0.06));
-    }
+    drawCloud(canvas, rgb(0xbfe4ff, 0.5), rgb(0x7ab0ff, 0.35), 0.7, 70.0, 23,
+              [](double, double, double, double) { return 1.0; });
+    // Night side: the lower part of the disc falls into shadow.
+    cairo_pattern_t* night = cairo_pattern_create_linear(0, py - pr, 0, py - pr * 0.55);
+    addStop(night, 0, rgb(0, 0.0));
+    addStop(night, 1, rgb(0x02030c, 0.85));
+    cairo_set_source(cr, night);
+    cairo_paint(cr);
+    cairo_pattern_destroy(night);
     cairo_restore(cr);
     circlePath(cr, px, py, pr);
-    strokeColour(cr, rgb(0xaef0ff, 0.8), 4);
+    strokeColour(cr, rgb(0xaef0ff, 0.85), 3);
+    haloOnly(canvas, rgb(0x7fd8ff, 0.8), 14, [&](cairo_t* s) {
+        circlePath(s, px, py, pr);
+        strokeColour(s, rgb(0), 6);
+    });
     // The fighter climbing, exhaust flaring.
     Canvas plane(102, 110);
     drawPlane(plane, 0.0);

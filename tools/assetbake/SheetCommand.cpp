@@ -64,7 +64,9 @@ void drawCell(cairo_t* cr, const SheetImage& image, double x, double y) {
     cairo_restore(cr);
     const std::string label = std::to_string(image.id) + "  " + image.name.substr(image.name.find('/') + 1);
     const std::string size = std::to_string(w) + " x " + std::to_string(h);
-    textPath(cr, label, 12, x + kCellWidth / 2.0, y + kCellHeight - 36, true);
+    // Long names shrink to fit their cell.
+    const double labelSize = std::min(12.0, 12.0 * (kCellWidth - 14) / (7.2 * static_cast<double>(label.size())));
+    textPath(cr, label, labelSize, x + kCellWidth / 2.0, y + kCellHeight - 36, true);
     fillColour(cr, rgb(0xe8ecff));
     textPath(cr, size, 11, x + kCellWidth / 2.0, y + kCellHeight - 19, false);
     fillColour(cr, rgb(0x8894c0));

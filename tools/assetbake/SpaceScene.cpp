@@ -12,9 +12,9 @@ namespace {
 
 // A diagonal band across the screen where the nebula gathers.
 double diagonalBand(double x, double y, double w, double h) {
-    const double u = (x / w) * 0.8 + (1.0 - y / h) * 0.6;
-    const double d = std::fabs(u - 0.7);
-    return std::clamp(1.2 - d * 2.2, 0.15, 1.0);
+    const double u = (x / w) * 0.7 + (y / h) * 0.7;
+    const double d = std::fabs(u - 0.75);
+    return std::clamp(1.1 - d * 1.8, 0.25, 1.0);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void drawStars(Canvas& canvas, int count, std::uint64_t seed, double brightness)
         }
         circlePath(cr, x, y, 0.5 + 1.6 * size);
         fillColour(cr, withAlpha(colour, alpha));
-        if (size > 0.75) {
+        if (size > 0.85) {
             const double flare = 6 + 14 * size;
             cairo_move_to(cr, x - flare, y);
             cairo_line_to(cr, x + flare, y);
