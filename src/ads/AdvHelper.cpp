@@ -46,8 +46,9 @@ constexpr int kStatusFullRetryWithFlag = 8;
 constexpr int kStatusGiftRewarded = 5;
 constexpr int kStatusNativeDone = 7;
 
+// Never destroyed: a delegate that outlives static destruction still unregisters safely.
 AdvHelper::State& mutableState() {
-    static AdvHelper::State state;
+    static auto& state = *new AdvHelper::State();
     return state;
 }
 
