@@ -1,0 +1,101 @@
+#include "gameplay/models/BulletModel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/physics/PhysicsBody.h"
+#include "resources/MySprite.h"
+#include "util/Util.h"
+
+namespace {
+
+constexpr int kNoImage = -1;
+
+// Image ids of the bullet kinds.
+int imageOf(bool isMain, int type) {
+    if (isMain) {
+        switch (type) {
+            case BulletModel::kTypeBlue: return 49;  // "Gameplay/pow_blue.png"
+            case BulletModel::kTypeRed: return 51;   // "Gameplay/pow_red.png"
+            default: return kNoImage;
+        }
+    }
+    switch (type) {
+        case 0: return 29;  // "Gameplay/enemy_shot.png"
+        case 3: return 57;  // "Gameplay/skill_1.png"
+        case 4: return 58;  // "Gameplay/skill_2.png"
+        case 5: return 59;  // "Gameplay/skill_3.png"
+        case 6: return 60;  // "Gameplay/skill_4.png"
+        default: return kNoImage;
+    }
+}
+
+// The player's bullets grow with their power; the enemies' keep the size of their art.
+double scaleOf(bool isMain, int type, float power) {
+    if (!isMain) return 1.0;
+    if (type == BulletModel::kTypeBlue) return power * 0.12 + 0.4;
+    if (type == BulletModel::kTypeRed) return power * 0.2 + 0.4;
+    return 1.0;
+}
+
+}  // namespace
+
+BulletModel* BulletModel::create(bool isMain, int type, float power, float angle) {
+    auto* bullet = new BulletModel();
+    bullet->initBullet(isMain, type, power, angle);
+    bullet->autorelease();
+    return bullet;
+}
+
+void BulletModel::initBullet(bool isMain, int type, float power, float angle) {
+    init();
+    damage = power * 10;
+    applyLook(isMain, type, power);
+    // The engine turns clockwise, so the image turns counter-clockwise by `angle`.
+    setRotation(-angle);
+    Util::reScaleSprite(this);
+    attachBody(isMain);
+    if (isMain) {
+        moveTypeMain(angle);
+    } else {
+        moveTypeFly(angle);
+    }
+}
+
+void BulletModel::applyLook(bool isMain, int type, float power) {
+    const int imageId = imageOf(isMain, type);
+    if (imageId != kNoImage) setTexture(MySprite::getTexttureCacle(imageId));
+    setScale(static_cast<float>(scaleOf(isMain, type, power)));
+}
+
+void BulletModel::attachBody(bool isMain) {
+    const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
+    auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
+    body->setDynamic(true);
+    body->setCategoryBitmask(isMain ? kCategoryMain : kCategoryFly);
+    body->setContactTestBitmask(isMain ? kContactTestMain : kContactTestFly);
+    body->setCollisionBitmask(0);
+    setPhysicsBody(body);
+}
+
+void BulletModel::moveTypeMain(float angle) { flyAlong(angle + 90.0, kFlightSecondsMain); }
+
+void BulletModel::moveTypeFly(float angle) { flyAlong(angle, kFlightSecondsFly); }
+
+void BulletModel::flyAlong(double degrees, float seconds) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const engine::Vec2 displacement(static_cast<float>(kFlightLength * std::cos(radians)),
+                                    static_cast<float>(kFlightLength * std::sin(radians)));
+    runAction(engine::Sequence::create(engine::MoveBy::create(seconds, displacement),
+                                       engine::CallFunc::create([this] { removeFromParent(); })));
+}
+
+void BulletModel::collision() {
+    // Stopping first keeps the end-of-flight call-back from running on a bullet that has hit.
+    stopAllActions();
+    getPhysicsBody()->setEnabled(false);
+    removeFromParent();
+}
