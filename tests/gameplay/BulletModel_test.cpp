@@ -69,6 +69,12 @@ TEST_F(BulletModelTest, KindsTakeTheirImageScaleDamageAndBitmasks) {
     }
 }
 
+TEST_F(BulletModelTest, TruncatedDamageOfAFlyShotIs31) {
+    // Callers truncate the damage; power 3.1 must not come out as 30.999...
+    EXPECT_EQ(static_cast<int>(fire(false, 0, 3.1f, -90)->getDamage()), 31);
+    EXPECT_EQ(static_cast<int>(fire(false, 0, static_cast<float>(3 + 0.1 * 1), -90)->getDamage()), 31);
+}
+
 TEST_F(BulletModelTest, KindsWithoutArtStayUntextured) {
     EXPECT_EQ(fire(true, 0, 1, 0)->getTexture(), nullptr);
     EXPECT_EQ(fire(false, 1, 1, 0)->getTexture(), nullptr);
