@@ -119,7 +119,10 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
             child->onExit();
         }
         if (cleanup) child->cleanup();
-        if (child->_parent == this) child->_parent = nullptr;
+        if (child->_parent != this) continue;
+        child->_parent = nullptr;
+        child->updateDisplayedOpacity(255);
+        child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 
