@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <tuple>
 
 #include "engine/physics/PhysicsBody.h"
@@ -36,24 +35,26 @@ void ContactDetector::addShape(PhysicsShape* shape, const Vec2& position, float 
     }
     PhysicsBody* body = shape->getBody();
     const auto owner = static_cast<std::uint32_t>(_entries.size());
-    _entries.push_back({shape, body, body->getCategoryBitmask(), body->getContactTestBitmask()});
+    _entries.push_back({shape, body, body->getId(), shape->getId(), body->getDisableCount(), body->getCategoryBitmask(),
+                        body->getContactTestBitmask()});
     _pieceOwner.insert(_pieceOwner.end(), _pieces.size() - first, owner);
 }
 
 const std::vector<ContactCandidate>& ContactDetector::findContacts() {
     _hits.clear();
     // Sort and sweep on x: a piece is only tested against the pieces that start before it ends.
-    _sweepOrder.resize(_pieces.size());
-    std::iota(_sweepOrder.begin(), _sweepOrder.end(), 0u);
-    std::sort(_sweepOrder.begin(), _sweepOrder.end(), [this](std::uint32_t l, std::uint32_t r) {
-        return std::tie(_pieces[l].bounds.minX, l) < std::tie(_pieces[r].bounds.minX, r);
+    // The bounds are copied next to their piece index so the sort and the sweep read memory in order.
+    _sweep.clear();
+    for (std::uint32_t i = 0; i < _pieces.size(); ++i) _sweep.push_back({_pieces[i].bounds, i});
+    std::sort(_sweep.begin(), _sweep.end(), [](const SweepEntry& l, const SweepEntry& r) {
+        return std::tie(l.bounds.minX, l.piece) < std::tie(r.bounds.minX, r.piece);
     });
-    for (std::size_t i = 0; i < _sweepOrder.size(); ++i) {
-        const Aabb& bounds = _pieces[_sweepOrder[i]].bounds;
-        for (std::size_t j = i + 1; j < _sweepOrder.size(); ++j) {
-            const Aabb& other = _pieces[_sweepOrder[j]].bounds;
-            if (other.minX > bounds.maxX) break;
-            if (other.minY <= bounds.maxY && bounds.minY <= other.maxY) testPieces(_sweepOrder[i], _sweepOrder[j]);
+    for (auto it = _sweep.begin(); it != _sweep.end(); ++it) {
+        const Aabb& bounds = it->bounds;
+        for (auto other = it + 1; other != _sweep.end() && other->bounds.minX <= bounds.maxX; ++other) {
+            if (other->bounds.minY <= bounds.maxY && bounds.minY <= other->bounds.maxY) {
+                testPieces(it->piece, other->piece);
+            }
         }
     }
     mergeHits();
@@ -73,19 +74,17 @@ const std::vector<ContactCandidate>& ContactDetector::findContactsBruteForce() {
 void ContactDetector::testPieces(std::uint32_t first, std::uint32_t second) {
     const Entry* a = &_entries[_pieceOwner[first]];
     const Entry* b = &_entries[_pieceOwner[second]];
-    if (a->body == b->body) return;
+    if (a->bodyId == b->bodyId) return;
     if ((a->category & b->contactTest) == 0 || (a->contactTest & b->category) == 0) return;
-    // The older body goes first, also into the exact test, so its point does not depend on the
-    // order in which the broadphase met the pair.
-    if (b->body->getId() < a->body->getId()) {
+    // The older body goes first, so its piece is the first of the hit whatever order the broadphase
+    // met the pair in, and the contact point comes out the same.
+    if (b->bodyId < a->bodyId) {
         std::swap(a, b);
         std::swap(first, second);
     }
-    Vec2 point;
-    if (!findPieceOverlap(_pieces[first], _pieces[second], point)) return;
-    const ContactKey key{a->body->getId(),       b->body->getId(), a->shape->getId(), b->shape->getId(),
-                         a->body->getDisableCount(), b->body->getDisableCount()};
-    _hits.push_back({key, first, second, a->shape, b->shape, point});
+    if (!piecesTouch(_pieces[first], _pieces[second])) return;
+    const ContactKey key{a->bodyId, b->bodyId, a->shapeId, b->shapeId, a->disableCount, b->disableCount};
+    _hits.push_back({key, first, second, a->shape, b->shape});
 }
 
 void ContactDetector::mergeHits() {
@@ -94,13 +93,23 @@ void ContactDetector::mergeHits() {
         return std::tie(l.key, l.pieceA, l.pieceB) < std::tie(r.key, r.pieceA, r.pieceB);
     });
     _candidates.clear();
-    for (const PieceHit& hit : _hits) {
+    for (std::uint32_t i = 0; i < _hits.size(); ++i) {
+        const PieceHit& hit = _hits[i];
         if (_candidates.empty() || _candidates.back().key != hit.key) {
-            _candidates.push_back({hit.key, hit.shapeA, hit.shapeB, {}});
+            _candidates.push_back({hit.key, hit.shapeA, hit.shapeB, i, 0});
         }
-        PhysicsContactData& data = _candidates.back().data;
-        if (data.count < PhysicsContactData::kMaxPoints) data.points[data.count++] = hit.point;
+        ++_candidates.back().hitCount;
     }
+}
+
+PhysicsContactData ContactDetector::getContactData(const ContactCandidate& candidate) const {
+    PhysicsContactData data;
+    const std::uint32_t count = std::min<std::uint32_t>(candidate.hitCount, PhysicsContactData::kMaxPoints);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const PieceHit& hit = _hits[candidate.firstHit + i];
+        data.points[data.count++] = findContactPoint(_pieces[hit.pieceA], _pieces[hit.pieceB]);
+    }
+    return data;
 }
 
 }  // namespace engine

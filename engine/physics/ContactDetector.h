@@ -25,7 +25,9 @@ struct ContactCandidate {
     ContactKey key;
     PhysicsShape* shapeA;  // of the body with the lower id
     PhysicsShape* shapeB;
-    PhysicsContactData data;
+    // The touching piece pairs of the two shapes, in the detector's list of hits.
+    std::uint32_t firstHit;
+    std::uint32_t hitCount;
 };
 
 // Finds the touching shape pairs of one step: shapes are added with their body's placement, then a
@@ -42,12 +44,19 @@ public:
     // The same by testing every pair of pieces: the reference the broadphase is measured against.
     const std::vector<ContactCandidate>& findContactsBruteForce();
 
+    // The world points where a found pair touches, one per touching piece pair (at most kMaxPoints).
+    PhysicsContactData getContactData(const ContactCandidate& candidate) const;
+
     std::size_t getShapeCount() const { return _entries.size(); }
 
 private:
+    // What the pair test reads of a shape and its body, copied so the sweep stays in this memory.
     struct Entry {
         PhysicsShape* shape;
         PhysicsBody* body;
+        std::uint64_t bodyId;
+        std::uint64_t shapeId;
+        std::uint64_t disableCount;
         int category;
         int contactTest;
     };
@@ -58,7 +67,11 @@ private:
         std::uint32_t pieceA, pieceB;
         PhysicsShape* shapeA;
         PhysicsShape* shapeB;
-        Vec2 point;
+    };
+
+    struct SweepEntry {
+        Aabb bounds;
+        std::uint32_t piece;
     };
 
     void testPieces(std::uint32_t first, std::uint32_t second);
@@ -67,7 +80,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<ConvexPiece> _pieces;
     std::vector<std::uint32_t> _pieceOwner;  // index into _entries
-    std::vector<std::uint32_t> _sweepOrder;
+    std::vector<SweepEntry> _sweep;
     std::vector<PieceHit> _hits;
     std::vector<ContactCandidate> _candidates;
 };

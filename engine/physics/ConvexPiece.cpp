@@ -52,47 +52,44 @@ Vec2 closestPointInBox(const ConvexPiece& box, Vec2 p) {
     return box.center + box.axisX * x + box.axisY * y;
 }
 
-bool boxesOverlap(const ConvexPiece& a, const ConvexPiece& b, Vec2& point) {
+bool boxesTouch(const ConvexPiece& a, const ConvexPiece& b) {
     const Vec2 between = b.center - a.center;
     for (Vec2 axis : {a.axisX, a.axisY, b.axisX, b.axisY}) {
         if (std::fabs(between.dot(axis)) > projectedRadius(a, axis) + projectedRadius(b, axis)) return false;
     }
+    return true;
+}
+
+Vec2 boxesContactPoint(const ConvexPiece& a, const ConvexPiece& b) {
     // The average of the vertices of the common region lies inside both boxes.
     Polygon common = cornersOf(a);
     common = clipByPlane(common, b.center, b.axisX, b.halfExtents.x);
     common = clipByPlane(common, b.center, -b.axisX, b.halfExtents.x);
     common = clipByPlane(common, b.center, b.axisY, b.halfExtents.y);
     common = clipByPlane(common, b.center, -b.axisY, b.halfExtents.y);
-    if (common.count == 0) {
-        point = closestPointInBox(b, a.center);
-        return true;
-    }
+    if (common.count == 0) return closestPointInBox(b, a.center);
     Vec2 sum;
     for (int i = 0; i < common.count; ++i) sum += common.vertices[i];
-    point = sum / static_cast<float>(common.count);
-    return true;
+    return sum / static_cast<float>(common.count);
 }
 
-bool boxCircleOverlap(const ConvexPiece& box, const ConvexPiece& circle, Vec2& point) {
-    const Vec2 nearest = closestPointInBox(box, circle.center);
-    if ((circle.center - nearest).lengthSquared() > circle.radius * circle.radius) return false;
-    point = nearest;
-    return true;
+bool boxCircleTouch(const ConvexPiece& box, const ConvexPiece& circle) {
+    return (circle.center - closestPointInBox(box, circle.center)).lengthSquared() <= circle.radius * circle.radius;
 }
 
-bool circlesOverlap(const ConvexPiece& a, const ConvexPiece& b, Vec2& point) {
+bool circlesTouch(const ConvexPiece& a, const ConvexPiece& b) {
+    const float reach = a.radius + b.radius;
+    return (b.center - a.center).lengthSquared() <= reach * reach;
+}
+
+Vec2 circlesContactPoint(const ConvexPiece& a, const ConvexPiece& b) {
     const Vec2 between = b.center - a.center;
     const float distance = between.length();
-    if (distance > a.radius + b.radius) return false;
-    if (distance == 0) {
-        point = a.center;
-        return true;
-    }
+    if (distance == 0) return a.center;
     // The middle of the stretch of the centre line that lies in both circles.
     const float nearEnd = std::max(-a.radius, distance - b.radius);
     const float farEnd = std::min(a.radius, distance + b.radius);
-    point = a.center + between * ((nearEnd + farEnd) / 2 / distance);
-    return true;
+    return a.center + between * ((nearEnd + farEnd) / 2 / distance);
 }
 
 }  // namespace
@@ -119,11 +116,19 @@ ConvexPiece ConvexPiece::circle(Vec2 center, float radius) {
     return piece;
 }
 
-bool findPieceOverlap(const ConvexPiece& a, const ConvexPiece& b, Vec2& point) {
+bool piecesTouch(const ConvexPiece& a, const ConvexPiece& b) {
     using Kind = ConvexPiece::Kind;
-    if (a.kind == Kind::Box && b.kind == Kind::Box) return boxesOverlap(a, b, point);
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) return circlesOverlap(a, b, point);
-    return a.kind == Kind::Box ? boxCircleOverlap(a, b, point) : boxCircleOverlap(b, a, point);
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return boxesTouch(a, b);
+    if (a.kind == Kind::Circle && b.kind == Kind::Circle) return circlesTouch(a, b);
+    return a.kind == Kind::Box ? boxCircleTouch(a, b) : boxCircleTouch(b, a);
+}
+
+Vec2 findContactPoint(const ConvexPiece& a, const ConvexPiece& b) {
+    using Kind = ConvexPiece::Kind;
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return boxesContactPoint(a, b);
+    if (a.kind == Kind::Circle && b.kind == Kind::Circle) return circlesContactPoint(a, b);
+    // The point of the box nearest the circle's centre is in both.
+    return a.kind == Kind::Box ? closestPointInBox(a, b.center) : closestPointInBox(b, a.center);
 }
 
 }  // namespace engine

@@ -32,8 +32,10 @@ struct ConvexPiece {
     static ConvexPiece circle(Vec2 center, float radius);
 };
 
-// Exact test of two closed pieces (touching counts) by separating axes. When they overlap, `point`
-// receives a world point inside both.
-bool findPieceOverlap(const ConvexPiece& a, const ConvexPiece& b, Vec2& point);
+// Exact test of two closed pieces (touching counts) by separating axes.
+bool piecesTouch(const ConvexPiece& a, const ConvexPiece& b);
+// For two touching pieces: a world point inside both. Only begin-contacts need one, so it is kept
+// apart from the test, which runs for every candidate pair at every step.
+Vec2 findContactPoint(const ConvexPiece& a, const ConvexPiece& b);
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void PhysicsWorld::dispatchNewContacts() {
     RefVector<Ref> keepAlive;
     contacts.reserve(fresh.size());
     for (const ContactCandidate* candidate : fresh) {
-        contacts.emplace_back(candidate->shapeA, candidate->shapeB, candidate->data);
+        contacts.emplace_back(candidate->shapeA, candidate->shapeB, _detector.getContactData(*candidate));
         keys.push_back(candidate->key);
         for (PhysicsShape* shape : {candidate->shapeA, candidate->shapeB}) {
             keepAlive.pushBack(shape->getBody());

@@ -137,7 +137,7 @@ TEST_F(ContactDetectorTest, OverlapTableIsExactAndPointsLieInBothShapes) {
         const auto& found = detector.findContacts();
         ASSERT_EQ(found.size(), c.touching ? 1u : 0u);
         if (!c.touching) continue;
-        const PhysicsContactData& data = found[0].data;
+        const PhysicsContactData data = detector.getContactData(found[0]);
         ASSERT_GE(data.count, 1);
         for (int i = 0; i < data.count; ++i) {
             EXPECT_TRUE(bodyContains(a, data.points[i])) << data.points[i].x << "," << data.points[i].y;
@@ -154,7 +154,7 @@ TEST_F(ContactDetectorTest, EachTouchingEdgeGivesOnePoint) {
     addAll(detector, {wall, corner});
     const auto& found = detector.findContacts();
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].data.count, 2);
+    EXPECT_EQ(detector.getContactData(found[0]).count, 2);
 }
 
 TEST_F(ContactDetectorTest, PairsAreOrderedByBodyCreationAndShapeAIsTheOlderBody) {
@@ -209,15 +209,19 @@ TEST_F(ContactDetectorTest, SweepFindsExactlyWhatTheAllPairsCheckFinds) {
     }
     ContactDetector detector;
     addAll(detector, bodies);
-    const std::vector<ContactCandidate> swept = detector.findContacts();
-    const std::vector<ContactCandidate> all = detector.findContactsBruteForce();
+    // Each pair with its points, as found one way or the other.
+    auto results = [&detector](const std::vector<ContactCandidate>& found) {
+        std::vector<std::pair<ContactKey, std::vector<Vec2>>> pairs;
+        for (const ContactCandidate& c : found) {
+            const PhysicsContactData data = detector.getContactData(c);
+            pairs.emplace_back(c.key, std::vector<Vec2>(data.points, data.points + data.count));
+        }
+        return pairs;
+    };
+    const auto swept = results(detector.findContacts());
+    const auto all = results(detector.findContactsBruteForce());
     ASSERT_GT(all.size(), 50u);
-    ASSERT_EQ(swept.size(), all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(swept[i].key, all[i].key);
-        ASSERT_EQ(swept[i].data.count, all[i].data.count);
-        for (int p = 0; p < all[i].data.count; ++p) EXPECT_EQ(swept[i].data.points[p], all[i].data.points[p]);
-    }
+    EXPECT_EQ(swept, all);
 }
 
 }  // namespace
