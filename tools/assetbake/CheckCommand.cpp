@@ -87,7 +87,12 @@ void checkStrings(const fs::path& assetsDir, const std::string& name, Problems& 
 void checkSounds(const fs::path& assetsDir, Problems& problems) {
     for (const SoundSpec& spec : soundTable()) {
         try {
-            scanMp3(readFile(assetsDir / spec.path), spec.path);
+            const Mp3Summary summary = scanMp3(readFile(assetsDir / spec.path), spec.path);
+            // The two music loops (ids 0 and 1) must run long enough not to tire the ear.
+            if (spec.id <= 1 && summary.seconds < 30.0) {
+                problems.add(std::string(spec.path) + ": music loop of " + std::to_string(summary.seconds) +
+                             " s, expected 30 s or more");
+            }
         } catch (const Failure& failure) {
             problems.add(failure.what());
         }

@@ -78,6 +78,17 @@ Pcm LoopMix::finish(double peak) const {
         pcm.samples[n * 2] = static_cast<float>(std::tanh(1.1 * _left[n]));
         pcm.samples[n * 2 + 1] = static_cast<float>(std::tanh(1.1 * _right[n]));
     }
+    // The loop is periodic, so taking away each channel's mean removes its offset exactly.
+    for (size_t c = 0; c < 2; ++c) {
+        double mean = 0.0;
+        for (size_t n = 0; n < frames(); ++n) {
+            mean += pcm.samples[n * 2 + c];
+        }
+        mean /= static_cast<double>(frames());
+        for (size_t n = 0; n < frames(); ++n) {
+            pcm.samples[n * 2 + c] -= static_cast<float>(mean);
+        }
+    }
     normalise(pcm, peak);
     return pcm;
 }

@@ -49,7 +49,6 @@ Mp3Summary scanMp3(const Bytes& bytes, const std::string& what) {
     if (summary.frames == 0) {
         throw Failure(what + ": no MPEG audio frames");
     }
-    summary.sampleRate = 44100;
     summary.seconds = summary.frames * 1152.0 / 44100.0;
     return summary;
 }

@@ -7,7 +7,6 @@ namespace assetbake {
 
 struct Mp3Summary {
     int frames = 0;
-    int sampleRate = 0;
     double seconds = 0.0;
 };
 

@@ -16,6 +16,7 @@ Pcm render(double seconds, double peak, const std::function<double(double t)>& s
     for (size_t i = 0; i < frames; ++i) {
         pcm.samples[i] = static_cast<float>(sample(static_cast<double>(i) / kSampleRate));
     }
+    blockDc(pcm);
     normalise(pcm, peak);
     fadeEdges(pcm, 0.002, 0.01);
     return pcm;
@@ -234,6 +235,7 @@ Pcm synthPlaneExplosion() {
         const double tone = filter.lowpass(fall.next(glide(t, 420.0, 40.0, 1.2)), 1200.0, 1.0) * pluck(t, 0.005, 0.35);
         boom.samples[i] = static_cast<float>(std::tanh(boom.samples[i] + tone * 0.35));
     }
+    blockDc(boom);
     normalise(boom, 0.92);
     fadeEdges(boom, 0.002, 0.02);
     return boom;

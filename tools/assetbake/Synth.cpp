@@ -116,6 +116,20 @@ void fadeEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {
     }
 }
 
+void blockDc(Pcm& pcm) {
+    const auto channels = static_cast<size_t>(pcm.channels);
+    for (size_t c = 0; c < channels; ++c) {
+        double previousIn = 0.0;
+        double previousOut = 0.0;
+        for (size_t i = c; i < pcm.samples.size(); i += channels) {
+            const double in = pcm.samples[i];
+            previousOut = in - previousIn + 0.996 * previousOut;
+            previousIn = in;
+            pcm.samples[i] = static_cast<float>(previousOut);
+        }
+    }
+}
+
 void normalise(Pcm& pcm, double peak) {
     float largest = 0.0f;
     for (float s : pcm.samples) {

@@ -22,13 +22,14 @@ double midiToHz(double note);
 class Oscillator {
 public:
     enum class Wave { Sine, Triangle, Saw, Square };
-    explicit Oscillator(Wave wave, double phase = 0.0) : _wave(wave), _phase(phase) {}
+    explicit Oscillator(Wave wave, double phase = 0.0)
+        : _wave(wave), _phase(phase), _triangle(phase < 0.5 ? -1.0 + 4.0 * phase : 3.0 - 4.0 * phase) {}
     double next(double hz);
 
 private:
     Wave _wave;
     double _phase;
-    double _triangle = 0.0;
+    double _triangle;  // the integrator starts where a centred triangle of this phase would be
 };
 
 class WhiteNoise {
@@ -69,6 +70,8 @@ double pluck(double t, double attack, double tau);
 
 // Short linear ramps at both ends so a sound never starts or stops on a jump.
 void fadeEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds);
+// Removes any offset from zero with a gentle one-pole high-pass (about 30 Hz).
+void blockDc(Pcm& pcm);
 // Scales so the largest magnitude is `peak`.
 void normalise(Pcm& pcm, double peak);
 
