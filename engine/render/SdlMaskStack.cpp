@@ -1,6 +1,7 @@
 #include "engine/render/SdlMaskStack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -16,10 +17,12 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int access, int width, int heig
     return texture;
 }
 
-void copyWithBlend(SDL_Renderer* renderer, SDL_Texture* source, SDL_BlendMode blend) {
+void copyWithBlend(SDL_Renderer* renderer, SDL_Texture* source, SDL_BlendMode blend, const SDL_Rect& region) {
     SDL_SetTextureBlendMode(source, blend);
-    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_RenderCopy(renderer, source, &region, &region);
 }
+
+constexpr float kNothing = 1e30f;
 
 }  // namespace
 
@@ -70,6 +73,30 @@ SdlMaskStack::DrawMode SdlMaskStack::drawMode() const {
     return level->threshold >= 1.0f ? DrawMode::Coverage : DrawMode::AlphaCoverage;
 }
 
+SdlMaskStack::Level* SdlMaskStack::stencilLevel() {
+    const Level* level = decidingLevel();
+    return level && level->phase == Phase::Stencil && !level->passthrough ? const_cast<Level*>(level) : nullptr;
+}
+
+void SdlMaskStack::coverStencilArea(float minX, float minY, float maxX, float maxY) {
+    if (Level* level = stencilLevel()) {
+        level->minX = std::min(level->minX, minX);
+        level->minY = std::min(level->minY, minY);
+        level->maxX = std::max(level->maxX, maxX);
+        level->maxY = std::max(level->maxY, maxY);
+    }
+}
+
+SDL_Rect SdlMaskStack::regionOf(const Level& level) const {
+    if (level.inverted) return {0, 0, _width, _height};
+    if (level.minX > level.maxX) return {0, 0, 0, 0};
+    const int left = std::clamp(static_cast<int>(std::floor(level.minX)), 0, _width);
+    const int top = std::clamp(static_cast<int>(std::floor(level.minY)), 0, _height);
+    const int right = std::clamp(static_cast<int>(std::ceil(level.maxX)), 0, _width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(level.maxY)), 0, _height);
+    return {left, top, right - left, bottom - top};
+}
+
 float SdlMaskStack::alphaThreshold() const {
     const Level* level = decidingLevel();
     return level ? level->threshold : 1.0f;
@@ -78,7 +105,8 @@ float SdlMaskStack::alphaThreshold() const {
 void SdlMaskStack::beginStencil(SDL_Texture* current, float alphaThreshold, bool inverted) {
     // A clipping node inside another's stencil adds its content to that stencil unmasked.
     const bool passthrough = drawMode() != DrawMode::Normal;
-    _levels.push_back({alphaThreshold, inverted, passthrough, Phase::Stencil, current});
+    _levels.push_back({alphaThreshold, inverted, passthrough, Phase::Stencil, current, kNothing, kNothing, -kNothing,
+                       -kNothing, {0, 0, 0, 0}});
     if (passthrough) return;
     Targets& targets = targetsFor(_levels.size() - 1);
     if (!targets.mask || !targets.content || !targets.keep || !targets.drop) {
@@ -97,17 +125,20 @@ void SdlMaskStack::beginContent() {
     level.phase = Phase::Content;
     if (level.passthrough) return;
     Targets& targets = targetsFor(_levels.size() - 1);
+    level.region = regionOf(level);
     splitMask(level, targets);
     SDL_SetRenderTarget(_renderer, targets.content);
-    copyWithBlend(_renderer, level.saved, SDL_BLENDMODE_NONE);
+    if (level.region.w > 0 && level.region.h > 0) copyWithBlend(_renderer, level.saved, SDL_BLENDMODE_NONE, level.region);
 }
 
 void SdlMaskStack::splitMask(const Level& level, Targets& targets) {
-    const std::size_t count = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    const SDL_Rect& region = level.region;
+    if (region.w <= 0 || region.h <= 0) return;
+    const std::size_t count = static_cast<std::size_t>(region.w) * static_cast<std::size_t>(region.h);
     _maskPixels.resize(count);
     _keepPixels.resize(count);
     _dropPixels.resize(count);
-    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _maskPixels.data(), _width * 4);
+    SDL_RenderReadPixels(_renderer, &region, SDL_PIXELFORMAT_ARGB8888, _maskPixels.data(), region.w * 4);
     // Without an alpha test any coverage counts; with one the alpha must exceed the threshold.
     const std::uint32_t minimum =
         level.threshold >= 1.0f ? 0u : static_cast<std::uint32_t>(std::max(0.0f, level.threshold) * 255.0f);
@@ -117,8 +148,8 @@ void SdlMaskStack::splitMask(const Level& level, Targets& targets) {
         _keepPixels[i] = shows ? kOpaqueWhite : kOpaqueBlack;
         _dropPixels[i] = shows ? kOpaqueBlack : kOpaqueWhite;
     }
-    SDL_UpdateTexture(targets.keep, nullptr, _keepPixels.data(), _width * 4);
-    SDL_UpdateTexture(targets.drop, nullptr, _dropPixels.data(), _width * 4);
+    SDL_UpdateTexture(targets.keep, &region, _keepPixels.data(), region.w * 4);
+    SDL_UpdateTexture(targets.drop, &region, _dropPixels.data(), region.w * 4);
 }
 
 void SdlMaskStack::endStencil() {
@@ -131,11 +162,15 @@ void SdlMaskStack::endStencil() {
         return;
     }
     Targets& targets = targetsFor(_levels.size());
-    SDL_SetRenderTarget(_renderer, targets.content);
-    copyWithBlend(_renderer, targets.keep, SDL_BLENDMODE_MOD);
+    const SDL_Rect& region = level.region;
+    if (region.w > 0 && region.h > 0) {
+        SDL_SetRenderTarget(_renderer, targets.content);
+        copyWithBlend(_renderer, targets.keep, SDL_BLENDMODE_MOD, region);
+        SDL_SetRenderTarget(_renderer, level.saved);
+        copyWithBlend(_renderer, targets.drop, SDL_BLENDMODE_MOD, region);
+        copyWithBlend(_renderer, targets.content, SDL_BLENDMODE_ADD, region);
+    }
     SDL_SetRenderTarget(_renderer, level.saved);
-    copyWithBlend(_renderer, targets.drop, SDL_BLENDMODE_MOD);
-    copyWithBlend(_renderer, targets.content, SDL_BLENDMODE_ADD);
 }
 
 void SdlMaskStack::reset() {

@@ -14,7 +14,8 @@ namespace engine {
 //   3. content is drawn over a copy of the target underneath;
 //   4. content *= keep, target *= drop (modulate), target += content (add).
 // Because the targets are opaque, step 4 reproduces the content exactly inside the stencil and
-// leaves the target untouched outside it.
+// leaves the target untouched outside it. Steps 2 to 4 touch only the pixels the stencil's
+// triangles can cover (the whole frame when inverted), which keeps small stencils cheap.
 class SdlMaskStack {
 public:
     // How draws are to be treated at this moment.
@@ -37,6 +38,8 @@ public:
     void beginStencil(SDL_Texture* current, float alphaThreshold, bool inverted);
     void beginContent();
     void endStencil();
+    // Grows the area the stencil being drawn covers, in frame pixels.
+    void coverStencilArea(float minX, float minY, float maxX, float maxY);
     // Abandons unfinished levels, leaving the renderer on the outermost target.
     void reset();
 
@@ -52,6 +55,8 @@ private:
         bool passthrough;  // opened while drawing a stencil: masks nothing of its own
         Phase phase;
         SDL_Texture* saved;
+        float minX, minY, maxX, maxY;  // what the stencil's triangles cover, in frame pixels
+        SDL_Rect region;               // the pixels the content phase works on
     };
     struct Targets {
         SDL_Texture* mask = nullptr;
@@ -61,6 +66,8 @@ private:
     };
 
     const Level* decidingLevel() const;
+    Level* stencilLevel();
+    SDL_Rect regionOf(const Level& level) const;
     Targets& targetsFor(std::size_t depth);
     void splitMask(const Level& level, Targets& targets);
     void releasePool();

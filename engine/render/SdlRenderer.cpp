@@ -170,6 +170,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
         return SDL_Vertex{{v.position.x * scaleX, (design.height - v.position.y) * scaleY}, color,
                           {v.texCoord.x, v.texCoord.y}};
     };
+    if (mode != DrawMode::Normal) coverStencilArea(vertices, scaleX, scaleY, design.height);
     if (_separateTriangles) {
         for (std::size_t i = 0; i < whole; ++i) {
             _batch->indices.push_back(static_cast<int>(_batch->vertices.size()));
@@ -180,6 +181,18 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
     const int base = static_cast<int>(_batch->vertices.size());
     for (const Vertex& v : vertices) _batch->vertices.push_back(toSdl(v));
     for (std::size_t i = 0; i < whole; ++i) _batch->indices.push_back(base + indices[i]);
+}
+
+void SdlRenderer::coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vertex& v : vertices) {
+        const float x = v.position.x * scaleX, y = (designHeight - v.position.y) * scaleY;
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    _masks->coverStencilArea(minX, minY, maxX, maxY);
 }
 
 void SdlRenderer::flush() {

@@ -52,6 +52,7 @@ private:
 
     struct Batch;
     void flush();
+    void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
     SDL_Texture* currentTarget() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 #include "engine/render/TriangleList.h"
@@ -42,6 +43,13 @@ Spans targetSpans(const Spans& source, float length) {
 std::array<float, 4> edges(float start, const Spans& spans) {
     return {start, start + spans.first, start + spans.first + spans.middle,
             start + spans.first + spans.middle + spans.last};
+}
+
+// The texel span of patch `index` (0, 1, 2). The stretched middle keeps half a texel away from the
+// caps, so that filtering does not smear the caps' colours across it.
+std::pair<float, float> texelSpan(const std::array<float, 4>& e, std::size_t index) {
+    if (index == 1 && e[2] - e[1] > 1) return {e[1] + 0.5f, e[2] - 0.5f};
+    return {e[index], e[index + 1]};
 }
 
 }  // namespace
@@ -118,8 +126,9 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
             const float width = localX[column + 1] - localX[column];
             const float height = localY[row] - localY[row + 1];
             if (width <= 0 || height <= 0) continue;
-            const UvRect uv{texelX[column] / texels.width, texelY[row] / texels.height,
-                            texelX[column + 1] / texels.width, texelY[row + 1] / texels.height};
+            const auto [u0, u1] = texelSpan(texelX, column);
+            const auto [v0, v1] = texelSpan(texelY, row);
+            const UvRect uv{u0 / texels.width, v0 / texels.height, u1 / texels.width, v1 / texels.height};
             patches.addQuad(nodeToWorld, Rect(localX[column], localY[row + 1], width, height), uv, color);
         }
     }
