@@ -15,6 +15,7 @@ class PhysicsShape;
 // A set of shapes that follows its node's world position and rotation. Contact-only: nothing is
 // simulated, the bitmasks decide which begin-contacts are reported. The world finds bodies by
 // walking its scene each step, so attaching a body to a node is all it takes to enter the world.
+// Shapes keep the size they were made with: node scale moves the body's position, never its size.
 class PhysicsBody : public Ref {
 public:
     static PhysicsBody* create();
