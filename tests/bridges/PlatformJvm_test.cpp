@@ -63,6 +63,14 @@ TEST_F(PlatformJvm, CallThatDoesNotFitItsMethodIsLoggedAndSkipped) {
     EXPECT_TRUE(takeCalls().empty());
 }
 
+TEST_F(PlatformJvm, JavaExceptionIsLoggedAndClearedSoTheNextCallWorks) {
+    setAnswer("AdsHelper.getHeightBanner", "not a number");  // Integer.parseInt throws
+    EXPECT_EQ(AdvHelper::getHeightBanner(), 0);
+    EXPECT_TRUE(log.contains("Java exception in getHeightBanner"));
+    setAnswer("AdsHelper.getHeightBanner", "50");
+    EXPECT_EQ(AdvHelper::getHeightBanner(), 50);
+}
+
 TEST_F(PlatformJvm, RemoteSettingsReplaceTheListAndTheGiftLimits) {
     AdvHelper::init();
     java(kFir, "fireGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V", "0,3", "1", std::int64_t{10}, std::int64_t{30000});
