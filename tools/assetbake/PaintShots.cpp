@@ -9,12 +9,14 @@ namespace assetbake {
 
 namespace {
 
-// A glowing capsule bolt along the canvas's long axis, its head at the `headFirst` end.
+// A glowing capsule bolt along the canvas's long axis. The halo keeps clear of the canvas edges
+// so no straight cut shows around it.
 void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical) {
     const double w = canvas.width();
     const double h = canvas.height();
     const double length = vertical ? h : w;
     const double thickness = vertical ? w : h;
+    const double haloRadius = thickness * 0.22;
     auto capsule = [&](cairo_t* cr, double inset, double widthFactor) {
         const double t = thickness * widthFactor;
         if (vertical) {
@@ -24,13 +26,13 @@ void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical) {
         }
     };
     cairo_t* cr = canvas.cr();
-    haloOnly(canvas, halo, static_cast<int>(thickness * 0.3), [&](cairo_t* s) {
-        capsule(s, thickness * 0.15, 0.62);
+    haloOnly(canvas, halo, static_cast<int>(haloRadius), [&](cairo_t* s) {
+        capsule(s, haloRadius * 1.7, 0.42);
         fillColour(s, rgb(0));
-    }, 2.0);
-    capsule(cr, thickness * 0.18, 0.56);
+    }, 2.2);
+    capsule(cr, haloRadius * 1.6, 0.42);
     fillColour(cr, body);
-    capsule(cr, thickness * 0.3, 0.28);
+    capsule(cr, haloRadius * 1.6 + thickness * 0.1, 0.2);
     fillColour(cr, rgb(0xffffff, 0.95));
 }
 
