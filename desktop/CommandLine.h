@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// A headless run without --frames stops after this many frames (ten seconds of game time).
+constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+
+struct ScreenshotRequest {
+    std::uint64_t frame = 0;  // counted from 1
+    std::string path;
+    bool operator==(const ScreenshotRequest&) const = default;
+};
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// What `gnatwing` was asked to do.
+struct HostOptions {
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<std::uint64_t> seed;
+    bool autoplay = false;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<WindowSize> window;
+    std::optional<std::string> reportPath;
+    bool help = false;
+
+    // The frame limit of the run: --frames, else the headless default, else none (0).
+    std::uint64_t frameLimit() const;
+};
+
+struct ParseResult {
+    std::optional<HostOptions> options;  // empty on error
+    std::string error;
+};
+
+// `arguments` without the program name. Flags take their value as the next argument or after '='.
+// Repeated flags: the last one counts, except --screenshot, which adds up.
+ParseResult parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText(const std::string& program);
+
+}  // namespace desktop

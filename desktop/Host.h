@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "desktop/CommandLine.h"
+
+namespace desktop {
+
+// Sets up the engine from the options (seed, writable directory, assets), runs the hosted app
+// through the desktop loop, saves screenshots and writes the report. Returns the exit code:
+// 0 on success, 1 when the run could not start or a screenshot or the report failed.
+// `invokedAs` is argv[0], used to find the executable when /proc cannot tell.
+int runHost(const HostOptions& options, const std::string& invokedAs);
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+#include "desktop/Report.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+void writeString(Writer& writer, const std::string& text) {
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+void writeValue(Writer& writer, const ReportValue& value) {
+    std::visit(
+        [&writer](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int64_t>) writer.Int64(v);
+            if constexpr (std::is_same_v<T, double>) writer.Double(v);
+            if constexpr (std::is_same_v<T, bool>) writer.Bool(v);
+            if constexpr (std::is_same_v<T, std::string>) writeString(writer, v);
+        },
+        value);
+}
+
+}  // namespace
+
+std::string RunReport::toJson() const {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.SetMaxDecimalPlaces(3);
+    writer.StartObject();
+    writer.Key("frames");
+    writer.Uint64(frames);
+    writer.Key("seed");
+    writer.Uint64(seed);
+    writer.Key("screen");
+    writeString(writer, screen);
+    writer.Key("screens");
+    writer.StartArray();
+    for (const std::string& name : screens) writeString(writer, name);
+    writer.EndArray();
+    writer.Key("frame_ms");
+    writer.StartObject();
+    writer.Key("median");
+    writer.Double(frameMs.median);
+    writer.Key("p99");
+    writer.Double(frameMs.p99);
+    writer.Key("max");
+    writer.Double(frameMs.max);
+    writer.EndObject();
+    writer.Key("frame");
+    writer.StartArray();
+    writer.Int(frameWidth);
+    writer.Int(frameHeight);
+    writer.EndArray();
+    for (const auto& [name, value] : extra) {
+        writeString(writer, name);
+        writeValue(writer, value);
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool RunReport::writeTo(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << toJson();
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "gnatwing: can't write the report %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,18 @@
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace {
+
+Application* gInstance = nullptr;
+
+}  // namespace
+
+Application* Application::getInstance() { return gInstance; }
+
+Application::Application() { gInstance = this; }
+
+Application::~Application() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/platform/DesktopInput.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+
+namespace engine {
+namespace {
+
+EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
+Vec2 DesktopInput::toDesign(const Vec2& windowPoint) const {
+    const Director& director = *Director::getInstance();
+    const Size frame = director.getFrameSize();
+    const Vec2 framePoint(_windowSize.width > 0 ? windowPoint.x * frame.width / _windowSize.width : windowPoint.x,
+                          _windowSize.height > 0 ? windowPoint.y * frame.height / _windowSize.height : windowPoint.y);
+    return director.convertFrameToDesign(framePoint);
+}
+
+void DesktopInput::leftButtonDown(const Vec2& windowPoint) {
+    _touching = true;
+    _lastPoint = toDesign(windowPoint);
+    dispatcher().dispatchTouch(TouchPhase::Began, kTouchId, _lastPoint);
+}
+
+void DesktopInput::leftButtonUp(const Vec2& windowPoint) {
+    if (!_touching) return;
+    _touching = false;
+    _lastPoint = toDesign(windowPoint);
+    dispatcher().dispatchTouch(TouchPhase::Ended, kTouchId, _lastPoint);
+}
+
+void DesktopInput::mouseMoved(const Vec2& windowPoint) {
+    if (!_touching) return;
+    _lastPoint = toDesign(windowPoint);
+    dispatcher().dispatchTouch(TouchPhase::Moved, kTouchId, _lastPoint);
+}
+
+void DesktopInput::cancelTouch() {
+    if (!_touching) return;
+    _touching = false;
+    dispatcher().dispatchTouch(TouchPhase::Cancelled, kTouchId, _lastPoint);
+}
+
+void DesktopInput::key(KeyCode code, bool pressed) {
+    if (code != KeyCode::None) dispatcher().dispatchKey(code, pressed);
+}
+
+}  // namespace engine

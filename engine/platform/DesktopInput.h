@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/KeyCode.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+// Desktop input in engine terms: the left mouse button is the one touch (id 0), keys are keys.
+// Window points are mapped onto the frame (the window may show it stretched) and from there into
+// design space, and delivered through the director's event dispatcher. Main thread only.
+class DesktopInput {
+public:
+    static constexpr int kTouchId = 0;
+
+    // The window's size in the units of the mouse positions given below.
+    void setWindowSize(const Size& size) { _windowSize = size; }
+
+    void leftButtonDown(const Vec2& windowPoint);
+    void leftButtonUp(const Vec2& windowPoint);
+    // Moves the touch while the button is held; otherwise nothing.
+    void mouseMoved(const Vec2& windowPoint);
+    // Cancels a touch in progress (the window lost focus mid-drag).
+    void cancelTouch();
+    bool isTouching() const { return _touching; }
+
+    void key(KeyCode code, bool pressed);
+
+    Vec2 toDesign(const Vec2& windowPoint) const;
+
+private:
+    Size _windowSize;
+    bool _touching = false;
+    Vec2 _lastPoint;
+};
+
+}  // namespace engine

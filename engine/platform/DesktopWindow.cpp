@@ -1,0 +1,134 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+KeyCode toKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_MENU: return KeyCode::Menu;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        default: return KeyCode::None;
+    }
+}
+
+int zoomed(float length, float zoom) { return std::max(1, static_cast<int>(std::lround(length * zoom))); }
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, const Size& frameSize, float zoom,
+                                                   const GLContextAttrs& attrs) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("Desktop: no display (%s); run with --headless", SDL_GetError());
+        return nullptr;
+    }
+    log("Desktop: video driver %s", SDL_GetCurrentVideoDriver());
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          zoomed(frameSize.width, zoom), zoomed(frameSize.height, zoom),
+                                          SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        log("Desktop: can't open a window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, frameSize);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, std::move(renderer)));
+}
+
+DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
+    : _window(window), _renderer(std::move(renderer)) {
+    updateWindowSize();
+}
+
+DesktopWindow::~DesktopWindow() {
+    _renderer.reset();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::updateWindowSize() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    _input.setWindowSize(Size(static_cast<float>(width), static_cast<float>(height)));
+}
+
+bool DesktopWindow::pumpEvents(Application& application) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonDown(Vec2(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonUp(Vec2(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: _input.mouseMoved(Vec2(event.motion.x, event.motion.y)); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // Auto-repeat would press the back key many times for one press.
+                if (!event.key.repeat) _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(); break;
+                    case SDL_WINDOWEVENT_CLOSE: open = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (_focused) {
+                            _focused = false;
+                            _input.cancelTouch();
+                            application.applicationDidEnterBackground();
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (!_focused) {
+                            _focused = true;
+                            application.applicationWillEnterForeground();
+                        }
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void DesktopWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/platform/DesktopInput.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Touch.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using engine::Vec2;
+
+class DesktopInputTest : public testsupport::DirectorTest {
+protected:
+    void SetUp() override {
+        // A 720 x 1000 frame shown in a 360 x 500 window.
+        director().setFrameSize({720, 1000});
+        input.setWindowSize({360, 500});
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return record("began", t); };
+        touches->onTouchMoved = [this](engine::Touch* t, engine::Event*) { record("moved", t); };
+        touches->onTouchEnded = [this](engine::Touch* t, engine::Event*) { record("ended", t); };
+        touches->onTouchCancelled = [this](engine::Touch* t, engine::Event*) { record("cancelled", t); };
+        dispatcher().addEventListenerWithFixedPriority(touches, 1);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](engine::KeyCode code, engine::Event*) { pressed.push_back(code); };
+        dispatcher().addEventListenerWithFixedPriority(keys, 1);
+    }
+
+    engine::EventDispatcher& dispatcher() { return *director().getEventDispatcher(); }
+    bool record(const std::string& phase, engine::Touch* touch) {
+        events.push_back(phase);
+        points.push_back(touch->getLocation());
+        return true;
+    }
+
+    engine::DesktopInput input;
+    std::vector<std::string> events;
+    std::vector<Vec2> points;
+    std::vector<engine::KeyCode> pressed;
+};
+
+TEST_F(DesktopInputTest, LeftButtonIsTheTouchInDesignSpace) {
+    input.mouseMoved({10, 10});  // not pressed: no touch
+    input.leftButtonDown({180, 250});
+    input.mouseMoved({0, 500});
+    input.leftButtonUp({360, 0});
+    input.leftButtonUp({360, 0});  // a second release is ignored
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "moved", "ended"}));
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(points[0].fuzzyEquals({360, 600}, 1e-3f));  // the middle of the window
+    EXPECT_TRUE(points[1].fuzzyEquals({0, 0}, 1e-3f));      // bottom left
+    EXPECT_TRUE(points[2].fuzzyEquals({720, 1200}, 1e-3f)); // top right
+}
+
+TEST_F(DesktopInputTest, LosingFocusCancelsATouchInProgress) {
+    input.leftButtonDown({100, 100});
+    EXPECT_TRUE(input.isTouching());
+    input.cancelTouch();
+    input.cancelTouch();
+    EXPECT_FALSE(input.isTouching());
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "cancelled"}));
+}
+
+TEST_F(DesktopInputTest, KeysGoToKeyboardListeners) {
+    input.key(engine::KeyCode::Back, true);
+    input.key(engine::KeyCode::Backspace, true);
+    input.key(engine::KeyCode::None, true);
+    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Back, engine::KeyCode::Backspace}));
+}
+
+}  // namespace
