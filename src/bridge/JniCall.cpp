@@ -11,13 +11,12 @@ namespace {
 constexpr const char* kJavaString = "Ljava/lang/String;";
 
 // The kinds JniCall passes, one letter per JNI type: I int, Z boolean, J long, T String,
-// B byte[]. Anything else gives '?', which never matches an argument.
+// B byte[], and V for a void result. Anything else gives '?', which matches nothing.
 char nextKind(const char*& cursor) {
     switch (*cursor) {
         case 'I':
         case 'Z':
         case 'J':
-            return *cursor++;
         case 'V':
             return *cursor++;
         case 'L':
