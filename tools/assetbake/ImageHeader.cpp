@@ -6,6 +6,8 @@
 
 namespace assetbake {
 
+namespace {
+
 size_t headerLength(HeaderType type) {
     switch (type) {
         case HeaderType::Png:
@@ -17,8 +19,6 @@ size_t headerLength(HeaderType type) {
     }
     return 0;
 }
-
-namespace {
 
 template <size_t N>
 bool startsWith(const Bytes& image, const std::array<std::uint8_t, N>& header) {

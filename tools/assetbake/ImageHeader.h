@@ -16,7 +16,6 @@ inline constexpr std::array<std::uint8_t, 22> kJpegHeader = {0xFF, 0xD8, 0xFF, 0
                                                              0x49, 0x46, 0x00, 0x01, 0x02, 0x00, 0x00, 0x01,
                                                              0x00, 0x01, 0x00, 0x00, 0xFF, 0xDB};
 
-size_t headerLength(HeaderType type);
 // The kind whose restored header the file already starts with, or None.
 HeaderType detectHeader(const Bytes& image);
 // Replaces the header with bytes drawn from `seed`, none of which leaves a recognisable signature.

@@ -8,6 +8,9 @@
 
 namespace assetbake {
 
+namespace {
+
+// One data file per top folder of the image table.
 std::string dataFileFor(const std::string& imagePath) {
     const std::string folder = imagePath.substr(0, imagePath.find('/'));
     if (folder == "common") {
@@ -22,10 +25,13 @@ std::string dataFileFor(const std::string& imagePath) {
     return "datar/dat2718289.dat";
 }
 
+// A key per record that varies from record to record and is never 0.
 std::uint8_t recordKey(int id) {
     const auto key = static_cast<std::uint8_t>(0x35 + id * 0x4B);
     return key == 0 ? 0x5C : key;
 }
+
+}  // namespace
 
 PackOutput packImages(const std::vector<NamedImage>& images) {
     PackOutput out;

@@ -27,7 +27,5 @@ struct PackOutput {
 PackOutput packImages(const std::vector<NamedImage>& images);
 // Writes the index and the data files under the assets folder.
 void writePack(const std::filesystem::path& assetsDir, const PackOutput& pack);
-std::string dataFileFor(const std::string& imagePath);
-std::uint8_t recordKey(int id);
 
 }  // namespace assetbake

@@ -16,8 +16,7 @@ double lattice(int x, int y, std::uint32_t seed) {
 
 double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
-}  // namespace
-
+// Smooth value noise on a hashed lattice.
 double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
@@ -29,6 +28,8 @@ double valueNoise(double x, double y, std::uint32_t seed) {
     const double bottom = lattice(ix, iy + 1, seed) + (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * tx;
     return top + (bottom - top) * ty;
 }
+
+}  // namespace
 
 double fractalNoise(double x, double y, std::uint32_t seed, int octaves) {
     double sum = 0.0;

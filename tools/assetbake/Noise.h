@@ -3,8 +3,7 @@
 
 namespace assetbake {
 
-// Smooth value noise on a hashed lattice, and its fractal sum; both in 0..1 and seedable.
-double valueNoise(double x, double y, std::uint32_t seed);
+// Fractal sum of smooth value noise on a hashed lattice: in 0..1, seedable.
 double fractalNoise(double x, double y, std::uint32_t seed, int octaves);
 
 }  // namespace assetbake
