@@ -135,7 +135,7 @@ void DemoScene::addTitle() {
     title->enableOutline({200, 80, 40, 255}, 3);
     title->setPosition(360, 1085);
     addChild(title, 6);
-    engine::Label* subtitle = engine::Label::createWithTTF("engine demonstration - drag the ship", demoFont(), 26);
+    engine::Label* subtitle = engine::Label::createWithTTF("engine demonstration - drag the ship", demoFont(), 24);
     subtitle->setTextColor({170, 200, 255, 255});
     subtitle->setPosition(360, 1015);
     addChild(subtitle, 6);
