@@ -21,7 +21,7 @@ const std::vector<ImageSpec>& imageTable() {
         {10, "common/bt_download_advgame.png", 420, 120, paintDownload, true},
         {11, "common/bt_download_select_advgame.png", 420, 120, paintDownloadPressed, true},
         {12, "common/bt_huy.png", 40, 40, paintCancelButton, false},
-        {13, "common/button_fb.png", 320, 80, paintFacebookButton, false},
+        {13, "common/button_fb.png", 320, 80, paintSocialButton, false},
         {14, "common/ic_refresh.png", 64, 64, paintRefresh, false},
         {15, "common/icon_gamedf.png", 128, 128, paintGameIcon, false},
         {16, "common/loadding.png", 360, 360, paintSpinner, true},

@@ -123,16 +123,25 @@ void paintButtonPressed(Canvas& canvas) {
 void paintDownload(Canvas& canvas) { downloadButton(canvas, false); }
 void paintDownloadPressed(Canvas& canvas) { downloadButton(canvas, true); }
 
-void paintFacebookButton(Canvas& canvas) {
+void paintSocialButton(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
     const double h = canvas.height();
     roundedRect(cr, 4, 4, w - 8, h - 8, 14);
     fillVertical(cr, 4, h - 4, rgb(0x5b86e5), rgb(0x2b4fa8), true);
     strokeColour(cr, rgb(0x1a2f66), 2);
-    roundedRect(cr, 14, 14, h - 28, h - 28, 8);
+    // A neutral "friends" badge: two head-and-shoulders figures on a white tile.
+    const double tile = h - 28;
+    roundedRect(cr, 14, 14, tile, tile, 8);
     fillColour(cr, rgb(0xffffff));
-    textPath(cr, "f", h * 0.5, 14 + (h - 28) / 2 + 2, h / 2 + 3, true);
+    const double cx = 14 + tile / 2;
+    for (const double dx : {-tile * 0.17, tile * 0.17}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + dx, 14 + tile * 0.36, tile * 0.13, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + dx, 14 + tile * 0.86, tile * 0.24, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+    }
     fillColour(cr, rgb(0x3b5fc0));
     drawSymbol(canvas, [&](cairo_t* s) { textPath(s, "Connect", h * 0.34, w / 2 + 28, h / 2, true); });
 }

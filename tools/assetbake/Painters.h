@@ -17,7 +17,7 @@ void paintCloseAdv(Canvas& canvas);
 void paintDownload(Canvas& canvas);
 void paintDownloadPressed(Canvas& canvas);
 void paintCancelButton(Canvas& canvas);
-void paintFacebookButton(Canvas& canvas);
+void paintSocialButton(Canvas& canvas);
 void paintRefresh(Canvas& canvas);
 void paintGameIcon(Canvas& canvas);
 void paintSpinner(Canvas& canvas);
