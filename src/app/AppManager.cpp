@@ -10,6 +10,8 @@
 #include "resources/AudioVolumeSource.h"
 #include "resources/PlayerModel.h"
 #include "resources/Res.h"
+#include "screens/MenuScreen.h"
+#include "screens/SplashScreen.h"
 #include "util/Util.h"
 
 namespace {
@@ -51,9 +53,14 @@ void AppManager::startApp() {
     _deviceId = DeviceHelper::getDeviceId();
     loadPlayer();
     AdvHelper::init();
+    switchScreen(SplashScreen::create());
 }
 
-void AppManager::afterSplash() {}
+void AppManager::afterSplash() {
+    MenuScreen* menu = MenuScreen::create();
+    menu->createAni();
+    switchScreen(menu);
+}
 
 void AppManager::finishSplash() {
     finishCurrentScreen();

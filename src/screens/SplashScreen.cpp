@@ -1,0 +1,30 @@
+#include "screens/SplashScreen.h"
+
+#include "app/AppManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
+#include "framework/BaseLayer.h"
+#include "resources/MySprite.h"
+#include "screens/MenuIds.h"
+
+SplashScreen* SplashScreen::create() {
+    auto* screen = new SplashScreen();
+    screen->autorelease();
+    return screen;
+}
+
+void SplashScreen::onCreateLayer(BaseLayer* layer) {
+    layer->addChild(createSpriteAt(menuids::kImageSplash, {360, 600}, false));
+    // The layer goes with the screen, and with it this call-back: it never outlives the screen.
+    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                              engine::CallFunc::create([this] { finisSplash(); })));
+}
+
+void SplashScreen::finisSplash() {
+    // Finishing pops this screen off the stack, which releases it: stay alive until the call ends.
+    engine::RefPtr<SplashScreen> keep(this);
+    AppManager::getInstance()->finishSplash();
+}
