@@ -1,0 +1,575 @@
+#include "gameplay/PlayScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "ads/AdvHelper.h"
+#include "app/AppManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "framework/BaseLayer.h"
+#include "gameplay/InfiniteParallaxNode.h"
+#include "gameplay/NodeFliesModel.h"
+#include "gameplay/RunRecord.h"
+#include "gameplay/models/BulletModel.h"
+#include "gameplay/models/FlyModel.h"
+#include "gameplay/models/ItemModel.h"
+#include "gameplay/models/MainPlaneModel.h"
+#include "resources/AudioPlayback.h"
+#include "resources/MySprite.h"
+#include "resources/Res.h"
+#include "screens/LabelFactory.h"
+#include "screens/MenuScreen.h"
+#include "screens/PauseDialog.h"
+#include "ui/MenuItemLabelEx.h"
+#include "util/Util.h"
+
+namespace {
+
+// Sounds.
+constexpr int kSoundMusic = 0;       // "sound/bg.mp3"
+constexpr int kSoundClick = 12;      // "sound/click2.mp3"
+constexpr int kSoundEatItem = 14;    // "sound/eatItem.mp3"
+constexpr int kSoundFlyDie = 15;     // "sound/fly_die.mp3"
+constexpr int kSoundGameOver = 16;   // "sound/gameover.mp3"
+constexpr int kSoundInitItem = 17;   // "sound/initItem.mp3"
+
+// Images.
+constexpr int kImageBackground = 21;  // "Gameplay/bg_gameplay.jpg"
+constexpr int kImageBarFrame = 22;    // "Gameplay/bg_hearth.png"
+constexpr int kImagePause = 25;       // "Gameplay/bt_pause.png"
+constexpr int kImageBarFill = 36;     // "Gameplay/hearth_player.png"
+constexpr int kImageHeart = 37;       // "Gameplay/ic_hearth.png"
+// The background's images: three galaxies, then five rocks.
+constexpr std::array<int, 8> kBackgroundImages{30, 31, 32, 52, 53, 54, 55, 56};
+
+constexpr const char* kFont = "fonts/UTM BanqueB.ttf";
+constexpr float kInfoFontSize = 35;
+const engine::Color3B kInfoColour(216, 216, 216);
+constexpr float kGameOverFontSize = 50;
+const engine::Color3B kGameOverColour(189, 77, 65);
+
+constexpr engine::Vec2 kPlaneStart{360, 200};
+constexpr float kTouchMinX = 20;
+constexpr float kTouchMaxX = 700;
+constexpr float kTouchMinY = 20;
+constexpr float kTouchMaxY = 1180;
+// A drag of more than this many units sideways banks the plane.
+constexpr float kBankThreshold = 5;
+
+// The counter runs 0..60: one second tick every 61 frames.
+constexpr int kLastFrameOfTick = 59;
+constexpr int kFramesPerShot = 6;
+// The frame of each tick on which the enemies may fire.
+constexpr int kFireFrame = 40;
+constexpr int kBossFirePhase = 4;
+constexpr int kOrdinaryFireChance = 4;  // in 10
+constexpr int kLaserDamage = 10;
+constexpr int kRamDamage = 180;
+constexpr int kGameOverCountLimit = 29;
+constexpr int kGameOverLabelFrame = 2;
+constexpr int kWaveLevel = 1;
+
+struct Galaxy {
+    engine::Vec2 ratio;
+    engine::Vec2 offset;
+    float scale;
+};
+constexpr std::array<Galaxy, 3> kGalaxies{{
+    {{0, 0.035f}, {300, 1000}, 1.0f},
+    {{0, 0.04f}, {-200, -200}, 1.3f},
+    {{0, 0.03f}, {400, 700}, 1.3f},
+}};
+constexpr int kGalaxyZ = -9;
+constexpr int kBackgroundElements = 15;
+constexpr engine::Vec2 kRockRatio{0, 0.1f};
+constexpr std::uint8_t kRockOpacity = 150;
+
+int randomWaveCount() { return engine::randomInt(2, 4); }
+
+bool isBossLevel(int level) { return level % PlayScreen::kBossEveryLevels == 0; }
+
+engine::Vec2 firstContactPoint(const engine::PhysicsContact& contact) { return contact.getContactData()->points[0]; }
+
+std::string formatted(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+std::string levelText(int level) { return formatted("Level: %d", level); }
+std::string scoreText(int score) { return formatted("Score: %d", score); }
+
+AppManager& app() { return *AppManager::getInstance(); }
+
+engine::PhysicsWorld* physicsWorld() { return app().getPhysicsWorld(); }
+
+}  // namespace
+
+PlayScreen* PlayScreen::create() {
+    auto* screen = new PlayScreen();
+    screen->autorelease();
+    return screen;
+}
+
+PlayScreen::~PlayScreen() {
+    if (contactListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(contactListener.get());
+}
+
+int PlayScreen::getPlaneHealth() const { return mainPlane ? mainPlane->getHealth() : healthLeft; }
+
+// --- building the screen ---
+
+void PlayScreen::onCreate() {
+    BaseScreen::onCreate();
+    countWaveAds = 0;
+}
+
+void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
+    layer = newLayer;
+    healthLeft = MainPlaneModel::kMaxHealth;
+
+    auto* listener = engine::EventListenerPhysicsContact::create();
+    listener->onContactBegin = [this](engine::PhysicsContact& contact) { return onContactBegin(contact); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    contactListener = listener;
+
+    layer->addChild(createSpriteAt(kImageBackground, {360, 600}, false), -2);
+    initElementsBG();
+    addWall();
+    initHealthBar();
+
+    gameLevel = 1;
+    lblLevel = createLabel(levelText(gameLevel), kFont, kInfoFontSize, {30, 1100}, kInfoColour);
+    score = 0;
+    lblScore = createLabel(scoreText(score), kFont, kInfoFontSize, {30, 1030}, kInfoColour);
+    for (engine::Label* label : {lblLevel, lblScore}) {
+        label->setAnchorPoint({0, 0.5f});
+        label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
+        layer->addChild(label);
+    }
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    layer->addChild(menu, 1);
+    // The button only calls back while this screen's layer takes touches, and the screen outlives it.
+    MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(kImagePause), [this](engine::Ref*) { pause(); });
+    Util::reScaleSprite(pauseButton);
+    pauseButton->setPosition(650, 1130);
+    menu->addChild(pauseButton);
+
+    state = kStateStart;
+    AdvHelper::hideBanner();
+}
+
+void PlayScreen::initElementsBG() {
+    background = InfiniteParallaxNode::create();
+    layer->addChild(background, -1);
+    for (int i = 0; i < kBackgroundElements; ++i) {
+        if (i < static_cast<int>(kGalaxies.size())) {
+            const Galaxy& galaxy = kGalaxies[i];
+            background->addElement(kBackgroundImages[i], i + 1, kGalaxyZ, galaxy.ratio, galaxy.offset, galaxy.scale,
+                                   255);
+            continue;
+        }
+        // Drawn in this order, so that a seed gives the same sky.
+        const int image = kBackgroundImages[engine::randomInt(3, 7)];
+        const int z = engine::randomInt(-8, -2);
+        const int x = engine::randomInt(0, 670);
+        const int y = engine::randomInt(100, 1100);
+        const float scale = static_cast<float>(engine::randomInt(7, 18)) * 0.1f;
+        background->addElement(image, i + 1, z, kRockRatio, {static_cast<float>(x), static_cast<float>(y)}, scale,
+                               kRockOpacity);
+    }
+}
+
+void PlayScreen::addWall() {
+    // Just outside the screen on every side, so only what leaves the screen touches it.
+    const engine::Size size(860, 1280);
+    engine::Node* wall = engine::Node::create();
+    wall->setPosition(360, 600);
+    wall->setContentSize(size);
+    engine::PhysicsBody* body = engine::PhysicsBody::createEdgeBox(size, {100, 0, 0}, 30);
+    body->setDynamic(false);
+    body->setCollisionBitmask(0);
+    body->setCategoryBitmask(kWallCategory);
+    body->setContactTestBitmask(kWallContactTest);
+    wall->setPhysicsBody(body);
+    layer->addChild(wall);
+}
+
+void PlayScreen::initHealthBar() {
+    engine::Sprite* heart = MySprite::create(kImageHeart);
+    heart->setAnchorPoint({0, 0.5f});
+    heart->setPosition(30, 1150);
+    layer->addChild(heart, 6);
+    engine::Sprite* frame = MySprite::create(kImageBarFrame);
+    frame->setAnchorPoint({0, 0.5f});
+    frame->setPosition(70, 1150);
+    layer->addChild(frame, 5);
+    healthBar = MySprite::create(kImageBarFill);
+    healthBar->setAnchorPoint({0, 0.5f});
+    healthBar->setPosition(80, 1150);
+    layer->addChild(healthBar, 5);
+}
+
+void PlayScreen::onLayerCreated() {
+    BaseScreen::onLayerCreated();
+    playSoundBg(Res::getInstance()->getSound(kSoundMusic));
+}
+
+void PlayScreen::onDesTroyLayer() {
+    BaseScreen::onDesTroyLayer();
+    // Read while the plane is still alive: removing the layer's children lets it go.
+    healthLeft = getPlaneHealth();
+    if (contactListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(contactListener.get());
+        contactListener.reset();
+    }
+    if (layer) layer->removeAllChildren();
+    if (!listNodeFlies.empty()) {
+        listNodeFlies.front()->clearAll();
+        listNodeFlies.clear();
+    }
+    forgetLayer();
+}
+
+void PlayScreen::forgetLayer() {
+    layer = nullptr;
+    lblScore = nullptr;
+    lblLevel = nullptr;
+    background = nullptr;
+    mainPlane = nullptr;
+    healthBar = nullptr;
+}
+
+// --- frames ---
+
+void PlayScreen::onUpdate(float) {
+    background->update();
+    switch (state) {
+        case kStateStart: handleInitGame(); break;
+        case kStatePlaying: handlePlayGame(); break;
+        case kStateGameOver: handleGameover(); break;
+        default: break;
+    }
+}
+
+void PlayScreen::switchStateGame(int newState) { state = newState; }
+
+void PlayScreen::handleInitGame() {
+    mainPlane = MainPlaneModel::create();
+    mainPlane->setPosition(kPlaneStart);
+    layer->addChild(mainPlane);
+    countFrame = 0;
+    waitNextLevel = 0;
+    bossShootPhase = -1;
+    isTouching = false;
+    itemCooldown = 0;
+    wavesLeft = randomWaveCount();
+    switchStateGame(kStatePlaying);
+}
+
+void PlayScreen::handlePlayGame() {
+    if (countFrame > kLastFrameOfTick) {
+        if (waitNextLevel > 0) --waitNextLevel;
+        if (bossShootPhase >= 0 && ++bossShootPhase > kBossFirePhase) bossShootPhase = 0;
+        countFrame = 0;
+        if (itemCooldown > 0) --itemCooldown;
+    } else {
+        ++countFrame;
+    }
+    updateMain();
+    if (state == kStatePlaying && waitNextLevel == 0) updateFlies();
+}
+
+void PlayScreen::updateMain() {
+    if (mainPlane->getHealth() <= 0) {
+        countFrame = 0;
+        healthLeft = mainPlane->getHealth();
+        // die() takes the plane out of the scene, which lets it go.
+        mainPlane->die();
+        mainPlane = nullptr;
+        switchStateGame(kStateGameOver);
+        RunRecord::finish(gameLevel, score, healthLeft);
+        return;
+    }
+    if (countFrame % kFramesPerShot == 0) mainPlane->shoot();
+    if (!isTouching) {
+        mainPlane->changeTexture(3);
+        return;
+    }
+    mainPlane->changeTexture(moveDirection);
+    mainPlane->move(moveDelta);
+    moveDelta = engine::Vec2(0, 0);
+}
+
+void PlayScreen::handleGameover() {
+    if (countFrame <= kGameOverCountLimit) ++countFrame;
+    if (countFrame == kGameOverLabelFrame) startGameOverLabel();
+    if (countFrame == kGameOverDoneFrame) finishRun();
+}
+
+void PlayScreen::startGameOverLabel() {
+    app().playSoundEff(kSoundGameOver, false);
+    engine::Label* label = createLabel("GAME OVER", kFont, kGameOverFontSize, {-200, 600}, kGameOverColour);
+    layer->addChild(label);
+    label->runAction(engine::Sequence::create(engine::MoveTo::create(1, {360, 600}), engine::DelayTime::create(2),
+                                              engine::MoveTo::create(1, {920, 600}), engine::CallFunc::create([this, label] {
+                                                  countFrame = kGameOverDoneFrame;
+                                                  label->stopAllActions();
+                                                  label->removeFromParent();
+                                              })));
+}
+
+void PlayScreen::finishRun() {
+    engine::Settings& settings = engine::Settings::instance();
+    countAds = settings.getIntegerForKey(kKeyCountAds, 0) + 1;
+    if (countAds % 2 == 0 || gameLevel > 2) {
+        AdvHelper::showFull(nullptr, false);
+        countAds = 0;
+    }
+    settings.setIntegerForKey(kKeyCountAds, countAds);
+    app().setHScore(score);
+    // Takes this screen's layer away (onDesTroyLayer): nothing of it may be used after this line.
+    app().switchScreen(MenuScreen::create());
+    resumeSoundBG();
+}
+
+// --- touches, keys, pause ---
+
+engine::Vec2 PlayScreen::checkTouch(const engine::Vec2& point) {
+    return {std::clamp(point.x, kTouchMinX, kTouchMaxX), std::clamp(point.y, kTouchMinY, kTouchMaxY)};
+}
+
+bool PlayScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (state == kStatePlaying) {
+        touchPos = lastTouchPos = checkTouch(touch->getLocation());
+        isTouching = true;
+    }
+    return true;
+}
+
+void PlayScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!isTouching) return;
+    touchPos = checkTouch(touch->getLocation());
+    moveDelta = touchPos - lastTouchPos;
+    if (moveDelta.x < -kBankThreshold) moveDirection = MainPlaneModel::kDirectionLeft;
+    if (moveDelta.x > kBankThreshold) moveDirection = MainPlaneModel::kDirectionRight;
+    lastTouchPos = touchPos;
+}
+
+void PlayScreen::onTouchEnded(engine::Touch*, engine::Event*) { isTouching = false; }
+
+void PlayScreen::onKeyReleased(engine::KeyCode, engine::Event*) {}
+
+void PlayScreen::pause() {
+    app().playSoundEff(kSoundClick, false);
+    if (engine::PhysicsWorld* world = physicsWorld()) world->setSpeed(0);
+    engine::Director::getInstance()->pause();
+    if (PauseDialog* dialog = PauseDialog::create()) dialog->show();
+}
+
+void PlayScreen::onShowFull(int status, int) {
+    // The answer may come while the run is already paused (a second panel would stack on the
+    // first) or after this screen has been left for a menu (the panel would freeze the menu).
+    if (status != 2 || !layer || engine::Director::getInstance()->isPaused()) return;
+    pause();
+}
+
+// --- waves and levels ---
+
+void PlayScreen::updateFlies() {
+    advanceWaves();
+    enemyFire();
+    burnWithLaser();
+}
+
+void PlayScreen::advanceWaves() {
+    if (listNodeFlies.empty()) {
+        const bool boss = isBossLevel(gameLevel);
+        if (boss) bossShootPhase = 0;
+        listNodeFlies.pushBack(NodeFliesModel::create(layer, kWaveLevel, boss));
+        return;
+    }
+    if (!listNodeFlies.front()->getVectorFlies().empty()) return;
+    listNodeFlies.erase(0);
+    if (--wavesLeft == 0) completeLevel();
+}
+
+void PlayScreen::completeLevel() {
+    ++gameLevel;
+    lblLevel->setString(levelText(gameLevel));
+    waitNextLevel = kTicksBetweenLevels;
+    wavesLeft = isBossLevel(gameLevel) ? 1 : randomWaveCount();
+    if (++countWaveAds >= kLevelsPerInterstitial) {
+        countWaveAds = 0;
+        AdvHelper::showFull(this, false);
+    }
+}
+
+void PlayScreen::enemyFire() {
+    if (countFrame != kFireFrame || listNodeFlies.empty()) return;
+    NodeFliesModel* wave = listNodeFlies.front();
+    if (wave->isBoss()) {
+        if (bossShootPhase == kBossFirePhase) wave->bossShoot();
+        return;
+    }
+    if (engine::randomInt(1, 10) <= kOrdinaryFireChance) wave->shoot(mainPlane->getPosition());
+}
+
+void PlayScreen::burnWithLaser() {
+    if (mainPlane->getDurationLaser() <= 0 || listNodeFlies.empty()) return;
+    // A copy that keeps the flies alive, since hits take them out of the wave and the scene.
+    const engine::RefVector<FlyModel> flies(listNodeFlies.front()->getVectorFlies());
+    for (FlyModel* fly : flies) {
+        const engine::Vec2 hit = mainPlane->checkCollisionLaser(fly->getBoundingBox());
+        if (hit.x != 0 && hit.y != 0) handleFlyBeShoot(fly, kLaserDamage, hit);
+    }
+}
+
+// --- damage, score and items ---
+
+void PlayScreen::handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2& point) {
+    const int value = fly->beShoot(damage, point);
+    if (value == 0) return;
+    score += value;
+    lblScore->setString(scoreText(score));
+    if (fly->isBoss()) {
+        bossShootPhase = -1;
+    } else {
+        initItem(fly->getPosition());
+    }
+    removeFromWave(fly);
+}
+
+void PlayScreen::handleMainBeShoot(int damage, const engine::Vec2& point) {
+    mainPlane->beShoot(damage, point);
+    showHealth(true);
+}
+
+void PlayScreen::showHealth(bool clampAtZero) {
+    const float fill = static_cast<float>(mainPlane->getHealth()) / kFullHealth;
+    healthBar->setScaleX(clampAtZero && fill <= 0 ? 0 : fill);
+}
+
+void PlayScreen::initItem(const engine::Vec2& point) {
+    if (itemCooldown != 0) return;
+    // Healing only drops while the plane is hurt.
+    const int kind = engine::randomInt(0, mainPlane->getHealth() <= 199 ? ItemModel::kTypeHealing : ItemModel::kTypeEvolve);
+    if (kind == 0) return;
+    app().playSoundEff(kSoundInitItem, false);
+    ItemModel* item = ItemModel::create(kind);
+    item->setPosition(point);
+    layer->addChild(item);
+    itemCooldown = engine::randomInt(10, 30);
+}
+
+void PlayScreen::removeFromWave(FlyModel* fly) {
+    if (!listNodeFlies.empty()) listNodeFlies.front()->removeFromNode(fly);
+}
+
+// --- contacts ---
+
+bool PlayScreen::onContactBegin(engine::PhysicsContact& contact) {
+    if (state != kStatePlaying) return true;
+    engine::PhysicsBody* bodyA = contact.getShapeA()->getBody();
+    engine::PhysicsBody* bodyB = contact.getShapeB()->getBody();
+    const int a = bodyA->getCategoryBitmask();
+    const int b = bodyB->getCategoryBitmask();
+    const engine::Vec2 point = firstContactPoint(contact);
+
+    if (a == kWallCategory || b == kWallCategory) {
+        touchWall(bodyA, bodyB);
+    } else if (a == MainPlaneModel::kCategory) {
+        if (bodyB->getNode()) touchPlane(bodyB, point);
+    } else if (b == MainPlaneModel::kCategory) {
+        if (bodyA->getNode()) touchPlane(bodyA, point);
+    } else if ((a == FlyModel::kCategory && b == BulletModel::kCategoryMain) ||
+               (a == BulletModel::kCategoryMain && b == FlyModel::kCategory)) {
+        engine::Node* flyNode = a == FlyModel::kCategory ? bodyA->getNode() : bodyB->getNode();
+        engine::Node* bulletNode = a == FlyModel::kCategory ? bodyB->getNode() : bodyA->getNode();
+        auto* fly = dynamic_cast<FlyModel*>(flyNode);
+        auto* bullet = dynamic_cast<BulletModel*>(bulletNode);
+        if (fly && bullet) {
+            handleFlyBeShoot(fly, static_cast<int>(bullet->getDamage()), point);
+            bullet->collision();
+        }
+    } else if (a == MainPlaneModel::kShieldCategory || b == MainPlaneModel::kShieldCategory) {
+        touchShield(bodyA, bodyB);
+    }
+    return true;
+}
+
+void PlayScreen::touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
+    // Only the body that is not the wall ever leaves.
+    engine::PhysicsBody* leaving = bodyA->getCategoryBitmask() == kWallCategory ? bodyB : bodyA;
+    const int kind = leaving->getCategoryBitmask();
+    if (kind == MainPlaneModel::kCategory || kind == FlyModel::kCategory || !leaving->getNode()) return;
+    leaving->setEnabled(false);
+    leaving->getNode()->removeFromParent();
+}
+
+void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& point) {
+    engine::Node* node = other->getNode();
+    switch (other->getCategoryBitmask()) {
+        case FlyModel::kCategory:
+            if (auto* fly = dynamic_cast<FlyModel*>(node)) {
+                handleMainBeShoot(kRamDamage, point);
+                if (!fly->isBoss()) crushFly(fly);
+            }
+            break;
+        case BulletModel::kCategoryFly:
+            if (auto* bullet = dynamic_cast<BulletModel*>(node)) {
+                handleMainBeShoot(static_cast<int>(bullet->getDamage()), point);
+                bullet->collision();
+            }
+            break;
+        case ItemModel::kCategory:
+            if (auto* item = dynamic_cast<ItemModel*>(node)) {
+                app().playSoundEff(kSoundEatItem, false);
+                mainPlane->setItem(item->getType());
+                item->beEat();
+                showHealth(false);
+            }
+            break;
+        default: break;
+    }
+}
+
+void PlayScreen::touchShield(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
+    app().playSoundEff(kSoundFlyDie, false);
+    if (!bodyA->getNode() || !bodyB->getNode()) return;
+    for (engine::PhysicsBody* body : {bodyA, bodyB}) {
+        if (body->getCategoryBitmask() != FlyModel::kCategory) continue;
+        auto* fly = dynamic_cast<FlyModel*>(body->getNode());
+        if (fly && !fly->isBoss()) crushFly(fly);
+        return;
+    }
+    for (engine::PhysicsBody* body : {bodyA, bodyB}) {
+        if (body->getCategoryBitmask() != BulletModel::kCategoryFly) continue;
+        if (auto* bullet = dynamic_cast<BulletModel*>(body->getNode())) bullet->collision();
+        return;
+    }
+}
+
+void PlayScreen::crushFly(FlyModel* fly) {
+    fly->die();
+    removeFromWave(fly);
+}

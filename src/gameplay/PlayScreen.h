@@ -1,0 +1,146 @@
+#pragma once
+#include "ads/AdvDelegate.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/RefVector.h"
+#include "engine/math/Vec2.h"
+#include "engine/physics/EventListenerPhysicsContact.h"
+#include "framework/BaseScreen.h"
+
+namespace engine {
+class Label;
+class PhysicsBody;
+class PhysicsContact;
+class Sprite;
+}  // namespace engine
+
+class FlyModel;
+class InfiniteParallaxNode;
+class MainPlaneModel;
+class NodeFliesModel;
+
+// One run of the game, from the first wave to game over, then back to a new menu. The whole game
+// runs from onUpdate and counts frames (60 a second; the frame delta is not used): a second tick
+// comes every 61st frame and drives the pause between levels, the boss's fire cycle and the item
+// cooldown. Waves come one at a time; levels that are multiples of 5 are the boss alone. Contacts
+// between the physics bodies of the plane, flies, bullets, items, the shield and the wall around
+// the screen are booked by onContactBegin. It also receives the interstitial's result and pauses
+// when one opens.
+class PlayScreen : public BaseScreen, public AdvDelegate {
+public:
+    static constexpr int kStateStart = 1;
+    static constexpr int kStatePlaying = 2;
+    static constexpr int kStateGameOver = 3;
+
+    static constexpr int kWallCategory = 50;
+    static constexpr int kWallContactTest = 12;
+    // The plane's health that fills the bar.
+    static constexpr float kFullHealth = 200;
+    // Levels that are multiples of this are one boss wave.
+    static constexpr int kBossEveryLevels = 5;
+    static constexpr int kTicksBetweenLevels = 3;
+    // An interstitial after every fourth completed level.
+    static constexpr int kLevelsPerInterstitial = 4;
+    // countFrame after the "GAME OVER" label has gone: the run is over.
+    static constexpr int kGameOverDoneFrame = 40;
+    static constexpr const char* kKeyCountAds = "key_count_ads";
+
+    // Every field zero; the caller hands it to BaseAppManager::switchScreen.
+    static PlayScreen* create();
+
+    void onUpdate(float dt) override;
+    void onCreate() override;
+    void onCreateLayer(BaseLayer* layer) override;
+    void onLayerCreated() override;
+    void onDesTroyLayer() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Every key is ignored here, the back key included.
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+
+    // Status 2 (the interstitial is showing) pauses the run, unless it is already paused or this
+    // screen is no longer shown.
+    void onShowFull(int status, int network) override;
+
+    // The pause button: physics and the director stop, the pause dialog opens.
+    void pause();
+    // `point` clamped into 20..700 x 20..1180.
+    static engine::Vec2 checkTouch(const engine::Vec2& point);
+    // The begin-contact handler of every body pair the bitmasks let through; always true.
+    bool onContactBegin(engine::PhysicsContact& contact);
+
+    // --- what the desktop host reports ---
+    int getState() const { return state; }
+    int getGameLevel() const { return gameLevel; }
+    int getScore() const { return score; }
+    // The plane's health; once the plane is gone, the health it had when it went.
+    int getPlaneHealth() const;
+
+protected:
+    PlayScreen() = default;
+    ~PlayScreen() override;
+
+    void initElementsBG();
+    void addWall();
+    void initHealthBar();
+    void switchStateGame(int newState);
+    void handleInitGame();
+    void handlePlayGame();
+    void handleGameover();
+    void updateMain();
+
+    // The wave step of a playing frame: next wave or level, enemy fire, the laser.
+    void updateFlies();
+    // Maybe drops an item at `point` (cooldown and the plane's health decide).
+    void initItem(const engine::Vec2& point);
+    void handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2& point);
+    void handleMainBeShoot(int damage, const engine::Vec2& point);
+
+    int state = 0;
+    int countFrame = 0;
+    int bossShootPhase = 0;
+    int itemCooldown = 0;
+    int waitNextLevel = 0;
+    bool isTouching = false;
+    BaseLayer* layer = nullptr;  // held by the scene while this screen is shown
+    int countAds = 0;
+    engine::Vec2 touchPos;
+    engine::Vec2 lastTouchPos;
+    engine::Vec2 moveDelta;
+    int score = 0;
+    int gameLevel = 0;
+    int moveDirection = 0;
+    int wavesLeft = 0;
+    engine::Label* lblScore = nullptr;
+    engine::Label* lblLevel = nullptr;
+    InfiniteParallaxNode* background = nullptr;
+    MainPlaneModel* mainPlane = nullptr;  // null before the first frame and once the plane is gone
+    // At most one wave, the current one; held from its creation until it is erased.
+    engine::RefVector<NodeFliesModel> listNodeFlies;
+    engine::Sprite* healthBar = nullptr;
+    int countWaveAds = 0;
+
+private:
+    // The three parts of updateFlies.
+    void advanceWaves();
+    void enemyFire();
+    void burnWithLaser();
+    void completeLevel();
+
+    // The contact rules, one per kind of pair.
+    void touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB);
+    void touchPlane(engine::PhysicsBody* other, const engine::Vec2& point);
+    void touchShield(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB);
+    // An ordinary fly rammed by the plane or the shield: it dies without score or item.
+    void crushFly(FlyModel* fly);
+    // The current wave's removeFromNode; nothing when there is no wave.
+    void removeFromWave(FlyModel* fly);
+    void showHealth(bool clampAtZero);
+    void startGameOverLabel();
+    void finishRun();
+    // Forgets every node of the layer that is going away.
+    void forgetLayer();
+
+    engine::RefPtr<engine::EventListenerPhysicsContact> contactListener;
+    int healthLeft = 0;
+};
