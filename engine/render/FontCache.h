@@ -19,6 +19,7 @@ public:
     const Font* getFont(const std::string& fontFile, float size, int outline = 0);
     // Open fonts (each file, size and outline counts once).
     std::size_t getFontCount() const;
+    // Closes every font; only while no label uses one (tests).
     void clear();
 
 private:

@@ -23,7 +23,6 @@ public:
     void submit(Renderer& renderer, Texture2D* texture, BlendMode blend) const;
     void clear();
     bool empty() const { return _indices.empty(); }
-    std::size_t vertexCount() const { return _vertices.size(); }
 
 private:
     void startChunkIfFull(std::size_t extraVertices);

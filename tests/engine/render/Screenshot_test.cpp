@@ -140,6 +140,36 @@ TEST_F(ScreenshotTest, NinePatchKeepsItsCornersAndStretchesTheRest) {
     EXPECT_EQ(at(shot, {191, 530}), kBlue);
 }
 
+TEST_F(ScreenshotTest, DrawNodeShapesWithBordersCapsAndAlpha) {
+    engine::DrawNode* shapes = engine::DrawNode::create();
+    shapes->drawPolygon({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, {1, 0, 0, 1}, 5, {0, 1, 0, 1});
+    shapes->drawSegment({300, 150}, {500, 150}, 10, {1, 1, 0, 1});
+    shapes->drawSolidRect({100, 400}, {200, 500}, {1, 1, 1, 0.5f});
+    scene()->addChild(shapes);
+    engine::DrawNode* faded = engine::DrawNode::create();
+    faded->drawDot({400, 450}, 30, {1, 0, 0, 1});
+    faded->setOpacity(128);
+    scene()->addChild(faded);
+
+    const Image frame = shoot();
+    EXPECT_EQ(at(frame, {150, 150}), kRed);
+    for (Vec2 border : {Vec2(101, 150), Vec2(97, 150), Vec2(150, 203), Vec2(97, 97)}) {
+        EXPECT_EQ(at(frame, border), kGreen) << border.x << "," << border.y;
+    }
+    EXPECT_EQ(at(frame, {93, 150}), kBlue);
+    EXPECT_EQ(at(frame, {400, 155}), kYellow);
+    EXPECT_EQ(at(frame, {507, 150}), kYellow);  // round end
+    EXPECT_EQ(at(frame, {400, 163}), kBlue);
+    EXPECT_EQ(at(frame, {508, 158}), kBlue);    // beyond the round end's corner
+    const Pixel half = at(frame, {150, 450});
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 255, 3);
+    const Pixel dot = at(frame, {400, 450});
+    EXPECT_NEAR(dot.r, 128, 2);
+    EXPECT_NEAR(dot.b, 127, 2);
+    EXPECT_EQ(at(frame, {400, 485}), kBlue);
+}
+
 TEST_F(ScreenshotTest, RectangleClippingIsExactToThePixel) {
     engine::DrawNode* stencil = engine::DrawNode::create();
     stencil->drawSolidRect({40, 40}, {140, 140}, {1, 1, 1, 1});
