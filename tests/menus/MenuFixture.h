@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/AppManager.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -51,6 +53,24 @@ inline bool shows(engine::Sprite* sprite, int imageId) {
 inline engine::Vec2 worldPosition(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
 }
+
+// Stands in for the play screen: something moving on engine actions, and the back key ignored.
+class StandInPlayScreen : public BaseScreen {
+public:
+    static StandInPlayScreen* create() {
+        auto* screen = new StandInPlayScreen();
+        screen->autorelease();
+        return screen;
+    }
+    void onCreateLayer(BaseLayer* layer) override {
+        mover = engine::Node::create();
+        layer->addChild(mover);
+        mover->runAction(engine::RepeatForever::create(engine::MoveBy::create(1, {60, 0})));
+    }
+    void onKeyReleased(engine::KeyCode, engine::Event*) override {}
+
+    engine::Node* mover = nullptr;
+};
 
 class MenuTest : public testsupport::DirectorTest {
 protected:

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/actions/MoveBy.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/core/KeyCode.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
@@ -16,27 +14,10 @@
 using menutest::childrenOf;
 using menutest::MenuTest;
 using menutest::shows;
+using menutest::StandInPlayScreen;
 using menutest::worldPosition;
 
 namespace {
-
-// Stands in for the play screen: something moving on engine actions, and the back key ignored.
-class StandInPlayScreen : public BaseScreen {
-public:
-    static StandInPlayScreen* create() {
-        auto* screen = new StandInPlayScreen();
-        screen->autorelease();
-        return screen;
-    }
-    void onCreateLayer(BaseLayer* layer) override {
-        mover = engine::Node::create();
-        layer->addChild(mover);
-        mover->runAction(engine::RepeatForever::create(engine::MoveBy::create(1, {60, 0})));
-    }
-    void onKeyReleased(engine::KeyCode, engine::Event*) override {}
-
-    engine::Node* mover = nullptr;
-};
 
 class PauseDialogTest : public MenuTest {
 protected:
