@@ -1,0 +1,44 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/View.h"
+
+namespace {
+constexpr float kDesktopFrameWidth = 720;
+constexpr float kDesktopFrameHeight = 1000;
+constexpr float kDesktopFrameZoom = 0.6f;
+constexpr float kFrameInterval = 1.0f / 60;
+}  // namespace
+
+AppDelegate::AppDelegate() { engine::log("main: AppDelegate, the application entry point"); }
+
+void AppDelegate::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    engine::View::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // On a phone the Java side has made the view; the desktop host makes one only for --window.
+    if (!engine::View::getInstance()) {
+        engine::View* view = engine::View::create("Gnatwing");
+        view->setFrameSize({kDesktopFrameWidth, kDesktopFrameHeight});
+        view->setFrameZoomFactor(kDesktopFrameZoom);
+    }
+    // The design space is fixed at 720 x 1200 and stretched per axis by the director itself.
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(kFrameInterval);
+    AppManager* app = AppManager::getInstance();
+    director->runWithScene(app);
+    app->setViewScale(director->getScaleX(), director->getScaleY());
+    app->startApp();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { startAnimation(); }
