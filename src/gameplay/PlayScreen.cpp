@@ -62,9 +62,9 @@ constexpr std::array<int, 8> kBackgroundImages{30, 31, 32, 52, 53, 54, 55, 56};
 
 constexpr const char* kFont = "fonts/UTM BanqueB.ttf";
 constexpr float kInfoFontSize = 35;
-const engine::Color3B kInfoColour(216, 216, 216);
+const engine::Color3B kInfoColour{216, 216, 216};
 constexpr float kGameOverFontSize = 50;
-const engine::Color3B kGameOverColour(189, 77, 65);
+const engine::Color3B kGameOverColour{189, 77, 65};
 
 constexpr engine::Vec2 kPlaneStart{360, 200};
 constexpr float kTouchMinX = 20;

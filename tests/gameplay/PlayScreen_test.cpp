@@ -222,7 +222,7 @@ TEST_F(PlayScreenTest, TheGameOverSequenceRunsOnFramesAndEndsOnANewMenu) {
     engine::Label* label = labelReading(layer(), "GAME OVER");
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->getPositionX(), -190);
-    EXPECT_EQ(label->getColor(), engine::Color3B(189, 77, 65));
+    EXPECT_EQ(label->getColor(), (engine::Color3B{189, 77, 65}));
 
     int frames = 0;
     while (app->getCurrentScreen() == screen && frames < 400) {
