@@ -40,6 +40,7 @@ public:
 
     void setBlendMode(BlendMode blend) { _blend = blend; }
     BlendMode getBlendMode() const { return _blend; }
+    std::size_t getTriangleCount() const { return _triangles.size(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
