@@ -7,6 +7,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
+#include "gameplay/models/ContactSensor.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
 
@@ -74,11 +75,7 @@ void BulletModel::applyLook(bool isMain, int type, float power) {
 void BulletModel::attachBody(bool isMain) {
     const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
     auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    body->setDynamic(true);
-    body->setCategoryBitmask(isMain ? kCategoryMain : kCategoryFly);
-    body->setContactTestBitmask(isMain ? kContactTestMain : kContactTestFly);
-    body->setCollisionBitmask(0);
-    setPhysicsBody(body);
+    setPhysicsBody(makeContactSensor(body, true, isMain ? kCategoryMain : kCategoryFly, isMain ? kContactTestMain : kContactTestFly));
 }
 
 void BulletModel::moveTypeMain(float angle) { flyAlong(angle + 90.0, kFlightSecondsMain); }

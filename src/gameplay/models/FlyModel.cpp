@@ -21,6 +21,7 @@
 #include "engine/scene/DefaultParticleTexture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/models/BulletModel.h"
+#include "gameplay/models/ContactSensor.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
 
@@ -194,11 +195,7 @@ void FlyModel::initFly(int flyType, int flyLevel, bool isBoss) {
 void FlyModel::attachBody() {
     const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
     auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    body->setDynamic(true);
-    body->setCategoryBitmask(kCategory);
-    body->setContactTestBitmask(kContactTest);
-    body->setCollisionBitmask(0);
-    setPhysicsBody(body);
+    setPhysicsBody(makeContactSensor(body, true, kCategory, kContactTest));
 }
 
 void FlyModel::runAnimation() {

@@ -11,6 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
+#include "gameplay/models/ContactSensor.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
 
@@ -71,11 +72,7 @@ void ItemModel::addGlow() {
 
 void ItemModel::attachBody() {
     auto* body = engine::PhysicsBody::createBox(getContentSize(), engine::PhysicsMaterial{0, 0, 0});
-    body->setDynamic(false);
-    body->setCategoryBitmask(kCategory);
-    body->setContactTestBitmask(kContactTest);
-    body->setCollisionBitmask(0);
-    setPhysicsBody(body);
+    setPhysicsBody(makeContactSensor(body, false, kCategory, kContactTest));
 }
 
 void ItemModel::move() {

@@ -15,6 +15,7 @@
 #include "engine/scene/DefaultParticleTexture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/models/BulletModel.h"
+#include "gameplay/models/ContactSensor.h"
 #include "gameplay/models/ItemModel.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
@@ -200,11 +201,7 @@ void MainPlaneModel::initPlane() {
 void MainPlaneModel::attachBody() {
     const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
     auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    body->setDynamic(true);
-    body->setCategoryBitmask(kCategory);
-    body->setContactTestBitmask(kContactTest);
-    body->setCollisionBitmask(0);
-    setPhysicsBody(body);
+    setPhysicsBody(makeContactSensor(body, true, kCategory, kContactTest));
 }
 
 void MainPlaneModel::setParticle() {
@@ -288,11 +285,7 @@ void MainPlaneModel::itemShield() {
     addChild(shield, 0);
     auto* body = engine::PhysicsBody::createCircle(shield->getContentSize().width / 2 * getScaleX(),
                                                    engine::PhysicsMaterial{0, 0, 0});
-    body->setDynamic(false);
-    body->setCategoryBitmask(kShieldCategory);
-    body->setContactTestBitmask(kShieldContactTest);
-    body->setCollisionBitmask(0);
-    shield->setPhysicsBody(body);
+    shield->setPhysicsBody(makeContactSensor(body, false, kShieldCategory, kShieldContactTest));
     // Each shield sprite counts down the one shared duration and removes only itself.
     tickEverySecond(shield, [this, shield] { shieldTick(shield); });
 }
