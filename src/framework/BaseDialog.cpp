@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "framework/TouchForwarding.h"
 
 namespace {
 engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
@@ -73,12 +73,7 @@ void BaseDialog::dismiss() {
 
 void BaseDialog::registerTouch() {
     unRegisterTouch();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
+    auto* listener = makeTouchForwarder(this);
     dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     listener->retain();
     _touchListener = listener;

@@ -5,8 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "framework/BaseLayer.h"
+#include "framework/TouchForwarding.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.25f;
@@ -135,12 +135,7 @@ void BaseScreen::setKeyPadEnable(bool on) {
 
 void BaseScreen::registerTouch() {
     if (_touchListener || !_layer) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
+    auto* listener = makeTouchForwarder(this);
     dispatcher().addEventListenerWithSceneGraphPriority(listener, _layer);
     listener->retain();
     _touchListener = listener;
