@@ -49,7 +49,10 @@ protected:
     void packSecondImage(const Bytes& image, std::int32_t claimedSize) {
         Bytes stored = image;
         std::fill(stored.begin(), stored.begin() + 16, 0xA5);
-        Bytes pack(kJunkBefore, 0x11);
+        // Reserved up front: g++ 12 at -O2 misreads an insert that grows a just-built vector.
+        Bytes pack;
+        pack.reserve(kJunkBefore + stored.size() + 5);
+        pack.assign(kJunkBefore, 0x11);
         pack.insert(pack.end(), stored.begin(), stored.end());
         pack.insert(pack.end(), 5, 0x22);
         write(kPackFile, pack);
