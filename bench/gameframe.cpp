@@ -1,0 +1,218 @@
+// One full game frame of the play screen at the heaviest loads the game makes, run through the
+// director as the host runs it (frame queue, screen update, actions, contact physics, drawing,
+// pool drain), with sound on:
+//   - Wave: a holding wave of 40 flies in its grid, half a second after the plane began firing red
+//     volleys of level 8 into it: bullets in flight, flies dying in bursts, items glowing and
+//     drifting, the exhaust, the shield and healing hearts;
+//   - BossVolley: the boss swaying at y 950 half-way through its five-bullet volley (pattern 1,
+//     the heaviest a level-1 boss fires) while the red level-8 volleys hit it.
+// Each iteration rebuilds the same seeded scene (untimed) and times 60 frames of it; "frame" is the
+// time of one of those frames. Argument 0 runs headless (no renderer), 1 draws every frame into the
+// offscreen software surface of the SDL renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppManager.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "framework/BaseLayer.h"
+#include "gameplay/NodeFliesModel.h"
+#include "gameplay/PlayScreen.h"
+#include "gameplay/models/BulletModel.h"
+#include "gameplay/models/FlyModel.h"
+#include "gameplay/models/ItemModel.h"
+#include "gameplay/models/MainPlaneModel.h"
+
+namespace {
+
+constexpr float kFrameDt = 1.0f / 60;
+constexpr int kTimedFrames = 60;
+constexpr std::size_t kHoldingWave = 40;
+constexpr int kRedLevel = 8;
+
+// The play screen with what a scenario needs to set up reachable.
+class BenchPlayScreen : public PlayScreen {
+public:
+    static BenchPlayScreen* create() {
+        auto* screen = new BenchPlayScreen();
+        screen->autorelease();
+        return screen;
+    }
+    MainPlaneModel* plane() const { return mainPlane; }
+    NodeFliesModel* wave() const { return listNodeFlies.empty() ? nullptr : listNodeFlies.front(); }
+    BaseLayer* playLayer() const { return layer; }
+    void setLevel(int level) { gameLevel = level; }
+
+private:
+    BenchPlayScreen() = default;
+};
+
+engine::Director& director() { return *engine::Director::getInstance(); }
+
+void frame() { director().mainLoop(kFrameDt); }
+
+// AppManager as the running scene, started as the app starts (sound on), once per process.
+AppManager* startApp() {
+    static AppManager* app = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string writable = std::string(tmp ? tmp : "/tmp") + "/gw_bench_gameframe/";
+        engine::FileUtils& files = engine::FileUtils::instance();
+        files.createDirectory(writable);
+        files.setWritablePath(writable);
+        files.setSearchPaths({GW_ASSETS_DIR});
+        director().setFrameSize({engine::Director::kDesignWidth, engine::Director::kDesignHeight});
+        AppManager* manager = AppManager::getInstance();
+        director().runWithScene(manager);
+        director().applyPendingScene();
+        manager->startApp();
+        return manager;
+    }();
+    return app;
+}
+
+// A fresh run under `seed`, on its first playing frame (plane made, no wave yet).
+BenchPlayScreen* newRun(std::uint64_t seed) {
+    engine::setRandomSeed(seed);
+    BenchPlayScreen* screen = BenchPlayScreen::create();
+    startApp()->switchScreen(screen);
+    frame();
+    return screen;
+}
+
+// While a scenario is set up the plane must neither clear the sky nor die.
+void stripPlayerBullets(BaseLayer* layer) {
+    for (engine::Node* child : std::vector<engine::Node*>(layer->getChildren())) {
+        auto* bullet = dynamic_cast<BulletModel*>(child);
+        if (bullet && bullet->getPhysicsBody()->getCategoryBitmask() == BulletModel::kCategoryMain) {
+            bullet->removeFromParent();
+        }
+    }
+}
+
+// Red weapon of level 8 (every bullet but the outer two large), shield, healing hearts, and one
+// item of each kind drifting over the upper half of the screen.
+void armForTheHeaviestLoad(BenchPlayScreen* screen) {
+    MainPlaneModel* plane = screen->plane();
+    while (plane->getBulletLevel() < kRedLevel) plane->setItem(ItemModel::kTypeShotRed);
+    plane->setItem(ItemModel::kTypeShield);
+    plane->setItem(ItemModel::kTypeShield);
+    plane->setItem(ItemModel::kTypeHealing);
+    for (int kind = ItemModel::kTypeLaser; kind <= ItemModel::kTypeHealing; ++kind) {
+        ItemModel* item = ItemModel::create(kind);
+        item->setPosition(80.f + 110.f * static_cast<float>(kind - 1), 650);
+        screen->playLayer()->addChild(item);
+    }
+}
+
+// The first seed whose first wave is a holding wave of 40.
+std::uint64_t holdingWaveSeed() {
+    static const std::uint64_t seed = [] {
+        for (std::uint64_t candidate = 1;; ++candidate) {
+            BenchPlayScreen* screen = newRun(candidate);
+            frame();
+            if (screen->wave() && screen->wave()->getVectorFlies().size() == kHoldingWave) return candidate;
+        }
+    }();
+    return seed;
+}
+
+// The wave is all on screen once its last fly has curved into its slot.
+void buildWaveScene() {
+    BenchPlayScreen* screen = newRun(holdingWaveSeed());
+    frame();
+    screen->plane()->setItem(ItemModel::kTypeShield);
+    FlyModel* last = screen->wave()->getVectorFlies().back();
+    const engine::Vec2 slot = NodeFliesModel::slotOf(static_cast<int>(kHoldingWave) - 1);
+    while (last->getPosition().distance(slot) > 0.5f) {
+        frame();
+        stripPlayerBullets(screen->playLayer());
+    }
+    armForTheHeaviestLoad(screen);
+    // Half a second of volleys, so the timed frames begin with bullets in flight and flies dying.
+    for (int i = 0; i < 30; ++i) frame();
+}
+
+// The boss down at its sway, one second into pattern 1.
+void buildBossScene() {
+    BenchPlayScreen* screen = newRun(1);
+    screen->setLevel(PlayScreen::kBossEveryLevels);
+    frame();
+    screen->plane()->setItem(ItemModel::kTypeShield);
+    FlyModel* boss = screen->wave()->getVectorFlies().front();
+    for (int i = 0; i < 5 * 60; ++i) {
+        frame();
+        stripPlayerBullets(screen->playLayer());
+    }
+    armForTheHeaviestLoad(screen);
+    boss->shootPattern(1);
+    for (int i = 0; i < 60; ++i) frame();
+}
+
+// What is on screen when the timed frames begin.
+struct Load {
+    double flies = 0;
+    double bullets = 0;
+    double items = 0;
+    double particles = 0;
+};
+
+void countLoad(const engine::Node* node, Load& load) {
+    for (engine::Node* child : node->getChildren()) {
+        if (dynamic_cast<FlyModel*>(child)) ++load.flies;
+        if (dynamic_cast<BulletModel*>(child)) ++load.bullets;
+        if (dynamic_cast<ItemModel*>(child)) ++load.items;
+        if (auto* emitter = dynamic_cast<engine::ParticleSystem*>(child)) {
+            load.particles += static_cast<double>(emitter->getParticleCount());
+        }
+        countLoad(child, load);
+    }
+}
+
+void runScenario(benchmark::State& state, void (*build)()) {
+    startApp();
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (state.range(0) == 1) {
+        renderer = engine::SdlRenderer::createOffscreen({engine::Director::kDesignWidth, engine::Director::kDesignHeight});
+        if (!renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+    }
+    Load load;
+    for (auto _ : state) {
+        state.PauseTiming();
+        director().setRenderer(nullptr);
+        build();
+        load = Load();
+        countLoad(director().getRunningScene(), load);
+        director().setRenderer(renderer.get());
+        state.ResumeTiming();
+        for (int i = 0; i < kTimedFrames; ++i) frame();
+    }
+    director().setRenderer(nullptr);
+    state.counters["flies"] = load.flies;
+    state.counters["bullets"] = load.bullets;
+    state.counters["items"] = load.items;
+    state.counters["particles"] = load.particles;
+    state.counters["frame"] =
+        benchmark::Counter(kTimedFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_GameFrame_Wave(benchmark::State& state) { runScenario(state, buildWaveScene); }
+void BM_GameFrame_BossVolley(benchmark::State& state) { runScenario(state, buildBossScene); }
+
+BENCHMARK(BM_GameFrame_Wave)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_GameFrame_BossVolley)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace
+
+BENCHMARK_MAIN();
