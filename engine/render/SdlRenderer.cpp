@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SdlMaskStack.h"
 #include "engine/render/SdlTextureStore.h"
+#include "engine/render/SoftwareTriangleSplit.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -172,10 +173,11 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
     };
     if (mode != DrawMode::Normal) coverStencilArea(vertices, scaleX, scaleY, design.height);
     if (_separateTriangles) {
-        for (std::size_t i = 0; i < whole; ++i) {
-            _batch->indices.push_back(static_cast<int>(_batch->vertices.size()));
-            _batch->vertices.push_back(toSdl(vertices[indices[i]]));
-        }
+        const std::size_t first = _batch->vertices.size();
+        for (std::size_t i = 0; i < whole; ++i) _batch->vertices.push_back(toSdl(vertices[indices[i]]));
+        if (sdlTexture) splitForSoftwareRasteriser(_batch->vertices, first, texture->getPixelsWide(), texture->getPixelsHigh());
+        // Explicit distinct indices: without any, SDL still takes two triangles for a rectangle.
+        while (_batch->indices.size() < _batch->vertices.size()) _batch->indices.push_back(static_cast<int>(_batch->indices.size()));
         return;
     }
     const int base = static_cast<int>(_batch->vertices.size());

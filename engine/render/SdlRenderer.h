@@ -68,7 +68,8 @@ private:
     bool _inFrame = false;
     // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which
     // loses rotations by 90 degrees; triangles that share no vertex index keep it on its triangle
-    // path. (Textures only two texels wide it mis-samples on either path.)
+    // path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h). (Textures
+    // only two texels wide it mis-samples on either path.)
     bool _separateTriangles = false;
 };
 
