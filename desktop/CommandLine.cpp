@@ -84,12 +84,28 @@ const std::map<std::string, ValueFlag>& valueFlags() {
              o.reportPath = v;
              return {};
          }},
+        {"--record", [](HostOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--record needs a file name";
+             o.recordPath = v;
+             return {};
+         }},
+        {"--replay", [](HostOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--replay needs a file name";
+             o.replayPath = v;
+             return {};
+         }},
     };
     return flags;
 }
 
 std::string checkConsistency(const HostOptions& options) {
-    const std::uint64_t limit = options.frameLimit();
+    if (options.replayPath) {
+        if (options.autoplay) return "--replay plays recorded input, so it does not go with --autoplay";
+        if (options.seed) return "--replay takes the seed from its file, so it does not go with --seed";
+        if (options.recordPath) return "--replay and --record do not go together";
+    }
+    // Without --frames a replay's length is in its file, read later.
+    const std::uint64_t limit = options.replayPath && !options.frames ? 0 : options.frameLimit();
     for (const ScreenshotRequest& request : options.screenshots) {
         if (limit > 0 && request.frame > limit) {
             return "--screenshot " + std::to_string(request.frame) + ":" + request.path + " is past the last frame (" +
@@ -141,13 +157,16 @@ std::string usageText(const std::string& program) {
            " frames unless --frames)\n"
            "  --frames N              stop after N frames\n"
            "  --seed S                seed of the random numbers (default: a fresh one, given in the report)\n"
-           "  --autoplay              let the built-in pilot play\n"
+           "  --autoplay              let the built-in pilot play, run after run\n"
            "  --screenshot FRAME:FILE.png\n"
            "                          save frame FRAME (from 1) as a PNG; repeatable; works headless\n"
            "  --data-dir DIR          the writable directory (default under $XDG_DATA_HOME)\n"
            "  --assets DIR            where the assets are (default: the build's assets)\n"
            "  --window WxH            the frame size in pixels\n"
            "  --report FILE.json      write the run's figures\n"
+           "  --record FILE           save the seed and every touch and key, frame by frame\n"
+           "  --replay FILE           play a --record file back instead of live input, with its seed\n"
+           "                          (as many frames as were recorded unless --frames)\n"
            "  --help                  this text\n";
 }
 

@@ -32,9 +32,12 @@ struct HostOptions {
     std::optional<std::string> assetsDir;
     std::optional<WindowSize> window;
     std::optional<std::string> reportPath;
+    std::optional<std::string> recordPath;
+    std::optional<std::string> replayPath;
     bool help = false;
 
-    // The frame limit of the run: --frames, else the headless default, else none (0).
+    // The frame limit of the run: --frames, else the headless default, else none (0). A replay
+    // without --frames runs as long as its recording says instead (the host reads the file).
     std::uint64_t frameLimit() const;
 };
 
@@ -44,7 +47,8 @@ struct ParseResult {
 };
 
 // `arguments` without the program name. Flags take their value as the next argument or after '='.
-// Repeated flags: the last one counts, except --screenshot, which adds up.
+// Repeated flags: the last one counts, except --screenshot, which adds up. A replay brings its own
+// input and seed, so --replay goes with neither --autoplay, --seed nor --record.
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText(const std::string& program);

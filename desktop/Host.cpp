@@ -6,6 +6,9 @@
 
 #include "desktop/FrameStats.h"
 #include "desktop/HostedApp.h"
+#include "desktop/InputRecorder.h"
+#include "desktop/InputRecording.h"
+#include "desktop/InputReplay.h"
 #include "desktop/Screenshots.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -68,36 +71,86 @@ RunReport makeReport(const HostedApp& app, std::uint64_t frames, std::uint64_t s
     return report;
 }
 
-}  // namespace
+// The --replay file, or nothing without --replay; false (with a message) when the file
+// cannot be read or is not a recording.
+bool loadReplay(const HostOptions& options, std::optional<InputRecording>& replay) {
+    if (!options.replayPath) return true;
+    ParsedRecording parsed = loadInputRecording(*options.replayPath);
+    if (!parsed.recording) {
+        std::fprintf(stderr, "gnatwing: --replay %s: %s\n", options.replayPath->c_str(), parsed.error.c_str());
+        return false;
+    }
+    replay = std::move(parsed.recording);
+    return true;
+}
 
-int runHost(const HostOptions& options, const std::string& invokedAs) {
-    if (!prepareFiles(options, invokedAs)) return 1;
-    const std::uint64_t seed = options.seed ? *options.seed : freshSeed();
-    engine::setRandomSeed(seed);
+std::uint64_t frameLimit(const HostOptions& options, const std::optional<InputRecording>& replay) {
+    if (!options.frames && replay && replay->endFrame) return *replay->endFrame;
+    return options.frameLimit();
+}
 
-    std::unique_ptr<HostedApp> app = makeHostedApp();
-    if (options.autoplay) app->enableAutoplay();
+engine::DesktopOptions desktopOptionsOf(const HostOptions& options, std::uint64_t maxFrames) {
     engine::DesktopOptions desktopOptions;
     desktopOptions.headless = options.headless;
-    desktopOptions.maxFrames = options.frameLimit();
+    desktopOptions.maxFrames = maxFrames;
+    // A window's real frame times would make a run that should repeat drift from its seed.
+    desktopOptions.fixedStep = options.seed || options.recordPath || options.replayPath;
     if (options.window) {
         desktopOptions.frameSize = engine::Size(static_cast<float>(options.window->width),
                                                 static_cast<float>(options.window->height));
     }
+    return desktopOptions;
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options, const std::string& invokedAs) {
+    std::optional<InputRecording> replay;
+    if (!loadReplay(options, replay)) return 2;
+    if (!prepareFiles(options, invokedAs)) return 1;
+    const std::uint64_t seed = replay ? replay->seed : options.seed ? *options.seed : freshSeed();
+    engine::setRandomSeed(seed);
+
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.recordPath) {
+        recorder = std::make_unique<InputRecorder>(*options.recordPath, seed);
+        if (!recorder->isOpen()) {
+            std::fprintf(stderr, "gnatwing: can't write the recording %s\n", options.recordPath->c_str());
+            return 1;
+        }
+    }
+    std::unique_ptr<InputReplay> player;
+    if (replay) player = std::make_unique<InputReplay>(std::move(*replay));
+
+    std::unique_ptr<HostedApp> app = makeHostedApp();
+    if (options.autoplay) app->enableAutoplay();
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);
     int exitCode = 0;
     {
-        engine::DesktopApp desktop(app->application(), desktopOptions);
+        engine::DesktopApp desktop(app->application(), desktopOptionsOf(options, frameLimit(options, replay)));
+        if (player) {
+            player->startListening();
+            desktop.addFrameObserver(player.get());
+        }
         if (engine::FrameObserver* pilot = app->frameObserver()) desktop.addFrameObserver(pilot);
+        if (recorder) {
+            recorder->startListening();
+            desktop.addFrameObserver(recorder.get());
+        }
         desktop.addFrameObserver(&stats);
         desktop.addFrameObserver(&screenshots);
         exitCode = desktop.run();
+        if (recorder && !recorder->finish(desktop.getFramesRun())) {
+            std::fprintf(stderr, "gnatwing: can't write the recording %s\n", options.recordPath->c_str());
+            exitCode = exitCode == 0 ? 1 : exitCode;
+        }
         if (exitCode == 0 && options.reportPath &&
             !makeReport(*app, desktop.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
             exitCode = 1;
         }
+        player.reset();  // its listeners leave with the dispatcher they were added to
     }  // the director is reset here, while the application still exists
     for (const std::string& problem : screenshots.problems()) {
         std::fprintf(stderr, "gnatwing: screenshot %s\n", problem.c_str());

@@ -118,8 +118,9 @@ void DesktopApp::runWindowed() {
         const float interval = director.getAnimationInterval();
         const Clock::time_point now = Clock::now();
         // Real time between frames, but never a leap after a stall.
-        const float dt = _framesRun == 0 ? interval
-                                         : std::min(std::chrono::duration<float>(now - lastFrame).count(), 4 * interval);
+        const float dt = _framesRun == 0 || _options.fixedStep
+                             ? interval
+                             : std::min(std::chrono::duration<float>(now - lastFrame).count(), 4 * interval);
         lastFrame = now;
         _window->renderer().setFrameSize(director.getFrameSize());
         runFrame(dt, &_window->renderer());

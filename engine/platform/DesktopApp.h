@@ -33,6 +33,9 @@ struct DesktopOptions {
     std::optional<Size> frameSize;
     // 0: until the director ends or the window closes.
     std::uint64_t maxFrames = 0;
+    // A window's frames advance by the frame interval, not by the time that passed, so that a
+    // recorded run replays exactly (headless frames always do).
+    bool fixedStep = false;
 };
 
 // The desktop glue: SDL start-up, the window (resizable, the frame stretched onto it), events to

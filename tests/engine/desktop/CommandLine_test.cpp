@@ -70,12 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--screenshot", "0:a.png"}, "--screenshot"}, BadCase{{"--screenshot", "5:"}, "--screenshot"},
                       BadCase{{"--headless=yes"}, "takes no value"}, BadCase{{"--report="}, "--report"},
                       BadCase{{"--frames", "10", "--screenshot", "11:late.png"}, "past the last frame (10)"},
-                      BadCase{{"--headless", "--screenshot", "601:late.png"}, "past the last frame (600)"}));
+                      BadCase{{"--headless", "--screenshot", "601:late.png"}, "past the last frame (600)"},
+                      BadCase{{"--record="}, "--record needs a file name"}, BadCase{{"--replay"}, "--replay needs a value"},
+                      BadCase{{"--replay", "r.txt", "--autoplay"}, "does not go with --autoplay"},
+                      BadCase{{"--seed", "3", "--replay", "r.txt"}, "takes the seed from its file"},
+                      BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"}));
+
+TEST(CommandLine, RecordAndReplayTakeAFile) {
+    const auto recording = parseCommandLine({"--headless", "--autoplay", "--record", "r.txt"});
+    ASSERT_TRUE(recording.options) << recording.error;
+    EXPECT_EQ(recording.options->recordPath, "r.txt");
+    // The replay's length is in its file, so a late screenshot is not refused before it is read.
+    const auto replay = parseCommandLine({"--headless", "--replay=r.txt", "--screenshot", "5000:late.png"});
+    ASSERT_TRUE(replay.options) << replay.error;
+    EXPECT_EQ(replay.options->replayPath, "r.txt");
+    EXPECT_FALSE(parseCommandLine({"--replay=r.txt", "--frames", "10", "--screenshot", "11:late.png"}).options);
+}
 
 TEST(CommandLine, UsageNamesEveryFlag) {
     const std::string usage = desktop::usageText("gnatwing");
     for (const char* flag : {"--headless", "--frames", "--seed", "--autoplay", "--screenshot", "--data-dir", "--assets",
-                             "--window", "--report"}) {
+                             "--window", "--report", "--record", "--replay"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
