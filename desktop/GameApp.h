@@ -1,19 +1,29 @@
 #pragma once
+#include <memory>
+
 #include "app/AppDelegate.h"
+#include "desktop/Autopilot.h"
 #include "desktop/HostedApp.h"
 
 namespace desktop {
 
-// The game as the desktop host runs it: the application object, and what the report says of it.
+// The game as the desktop host runs it: the application object, the pilot of --autoplay, and what
+// the report says of it.
 class GameApp : public HostedApp {
 public:
     engine::Application& application() override { return _delegate; }
     std::string currentScreen() const override;
     std::vector<std::string> screenStack() const override;
+    // "state" (splash, menu, start, playing, game over, paused, or none before the first screen),
+    // then "level", "score" and "health" of the run on the play screen, or of the last finished run
+    // elsewhere, the "best" score, and the "runs" finished so far.
     std::vector<ReportField> reportFields() const override;
+    void enableAutoplay() override;
+    engine::FrameObserver* frameObserver() override { return _pilot.get(); }
 
 private:
     AppDelegate _delegate;
+    std::unique_ptr<Autopilot> _pilot;
 };
 
 }  // namespace desktop
