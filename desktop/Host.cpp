@@ -150,7 +150,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
             !makeReport(*app, desktop.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
             exitCode = 1;
         }
-        player.reset();  // its listeners leave with the dispatcher they were added to
+        player.reset();  // its listeners go before the director is reset
     }  // the director is reset here, while the application still exists
     for (const std::string& problem : screenshots.problems()) {
         std::fprintf(stderr, "gnatwing: screenshot %s\n", problem.c_str());
