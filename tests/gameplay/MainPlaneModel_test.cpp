@@ -365,7 +365,7 @@ TEST_F(MainPlaneModelTest, DieExplodesAndLeavesTheScene) {
 
 // --- Particle effects
 
-struct EmitterSpec {
+struct EmitterExpectation {
     const char* name;
     // Makes the effect happen and returns the emitter.
     std::function<ParticleSystem*(MainPlaneModel*, engine::Node* layer)> make;
@@ -392,7 +392,7 @@ TEST_F(MainPlaneModelTest, ParticleEffectsHaveTheirListedSettings) {
     const Color4F white{1, 1, 1, 1}, bright{255, 255, 255, 1};
     auto centreTop = [](float y) { return [y](MainPlaneModel* p) { return Vec2(p->getContentSize().width / 2, y); }; };
     using PT = ParticleSystem::PositionType;
-    const EmitterSpec specs[] = {
+    const EmitterExpectation expectations[] = {
         {"exhaust", [](MainPlaneModel* p, engine::Node*) { return childrenOf<ParticleSystem>(p).front(); }, true,
          centreTop(0), 44, PT::Grouped, 100, ParticleSystem::kDurationInfinity, 0, 0.4f, 150, 20, -90, 15, 40, 5, 16,
          16, {200, 200, 0, 1}, {125, 125, 125, 1}, continuousVar, none, {0, 0}, {0, 0}, true, kInf, -1},
@@ -410,7 +410,7 @@ TEST_F(MainPlaneModelTest, ParticleEffectsHaveTheirListedSettings) {
          centreTop(120), 61, PT::Grouped, 500, ParticleSystem::kDurationInfinity, 2, 0.3f, 1000, 500, 90, 0, 50, 0,
          50, 0, bright, bright, continuousVar, none, {0, 0}, {0, 0}, true, 250, 10 * kSecond},
     };
-    for (const EmitterSpec& s : specs) {
+    for (const EmitterExpectation& s : expectations) {
         SCOPED_TRACE(s.name);
         MainPlaneModel* p = MainPlaneModel::create();
         p->setPosition(360, 200);

@@ -18,23 +18,23 @@ namespace {
 
 void bakeImages(const fs::path& outDir) {
     std::vector<NamedImage> images;
-    for (const ImageSpec& spec : imageTable()) {
-        images.push_back({spec.path, renderImage(spec)});
-        if (spec.plainFile) {
-            writeFile(outDir / spec.path, images.back().bytes);
+    for (const ImageRecipe& recipe : imageTable()) {
+        images.push_back({recipe.path, renderImage(recipe)});
+        if (recipe.plainFile) {
+            writeFile(outDir / recipe.path, images.back().bytes);
         }
     }
     writePack(outDir, packImages(images));
 }
 
 void bakeSounds(const fs::path& outDir) {
-    for (const SoundSpec& spec : soundTable()) {
-        writeFile(outDir / spec.path, encodeMp3(spec.synth(), spec.kbps));
+    for (const SoundRecipe& recipe : soundTable()) {
+        writeFile(outDir / recipe.path, encodeMp3(recipe.synth(), recipe.kbps));
     }
 }
 
 void installFonts(const fs::path& outDir) {
-    for (const FontSpec& font : fontTable()) {
+    for (const FontRecipe& font : fontTable()) {
         copyFile(font.source, outDir / font.path);
         copyFile(font.licence, outDir / (std::string(font.path) + licenceSuffix()));
     }

@@ -85,12 +85,12 @@ void checkStrings(const fs::path& assetsDir, const std::string& name, Problems& 
 }
 
 void checkSounds(const fs::path& assetsDir, Problems& problems) {
-    for (const SoundSpec& spec : soundTable()) {
+    for (const SoundRecipe& recipe : soundTable()) {
         try {
-            const Mp3Summary summary = scanMp3(readFile(assetsDir / spec.path), spec.path);
+            const Mp3Summary summary = scanMp3(readFile(assetsDir / recipe.path), recipe.path);
             // The two music loops (ids 0 and 1) must run long enough not to tire the ear.
-            if (spec.id <= 1 && summary.seconds < 30.0) {
-                problems.add(std::string(spec.path) + ": music loop of " + std::to_string(summary.seconds) +
+            if (recipe.id <= 1 && summary.seconds < 30.0) {
+                problems.add(std::string(recipe.path) + ": music loop of " + std::to_string(summary.seconds) +
                              " s, expected 30 s or more");
             }
         } catch (const Failure& failure) {
@@ -100,7 +100,7 @@ void checkSounds(const fs::path& assetsDir, Problems& problems) {
 }
 
 void checkFonts(const fs::path& assetsDir, Problems& problems) {
-    for (const FontSpec& font : fontTable()) {
+    for (const FontRecipe& font : fontTable()) {
         for (const std::string& name : {std::string(font.path), std::string(font.path) + licenceSuffix()}) {
             if (!fs::is_regular_file(assetsDir / name) || fs::file_size(assetsDir / name) == 0) {
                 problems.add(name + ": missing or empty");
@@ -110,14 +110,14 @@ void checkFonts(const fs::path& assetsDir, Problems& problems) {
 }
 
 void checkPlainImages(const fs::path& assetsDir, Problems& problems) {
-    for (const ImageSpec& spec : imageTable()) {
-        if (!spec.plainFile) {
+    for (const ImageRecipe& recipe : imageTable()) {
+        if (!recipe.plainFile) {
             continue;
         }
         try {
-            decodeImage(readFile(assetsDir / spec.path));
+            decodeImage(readFile(assetsDir / recipe.path));
         } catch (const Failure& failure) {
-            problems.add(std::string(spec.path) + ": " + failure.what());
+            problems.add(std::string(recipe.path) + ": " + failure.what());
         }
     }
 }

@@ -2,8 +2,8 @@
 
 namespace assetbake {
 
-const std::vector<FontSpec>& fontTable() {
-    static const std::vector<FontSpec> table = {
+const std::vector<FontRecipe>& fontTable() {
+    static const std::vector<FontRecipe> table = {
         // Labels and titles: a heavy sans.
         {"fonts/UTM BanqueB.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/doc/fonts-dejavu-core/copyright"},

@@ -5,9 +5,9 @@
 
 namespace assetbake {
 
-const std::vector<ImageSpec>& imageTable() {
+const std::vector<ImageRecipe>& imageTable() {
     // Sizes follow where the game places and scales each picture in its 720 x 1200 design.
-    static const std::vector<ImageSpec> table = {
+    static const std::vector<ImageRecipe> table = {
         {0, "common/arrow.png", 64, 64, paintArrow, false},
         {1, "common/bg_black_round.png", 12, 12, paintBlackRound, false},
         {2, "common/bg_edt.png", 300, 64, paintEditBox, false},
@@ -88,10 +88,10 @@ const std::vector<ImageSpec>& imageTable() {
 
 bool isJpegPath(const std::string& path) { return path.size() > 4 && path.substr(path.size() - 4) == ".jpg"; }
 
-Bytes renderImage(const ImageSpec& spec) {
-    Canvas canvas(spec.width, spec.height);
-    spec.paint(canvas);
-    return isJpegPath(spec.path) ? encodeJpeg(canvas, 90) : canvas.encodePng();
+Bytes renderImage(const ImageRecipe& recipe) {
+    Canvas canvas(recipe.width, recipe.height);
+    recipe.paint(canvas);
+    return isJpegPath(recipe.path) ? encodeJpeg(canvas, 90) : canvas.encodePng();
 }
 
 }  // namespace assetbake

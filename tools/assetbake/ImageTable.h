@@ -10,7 +10,7 @@ namespace assetbake {
 using Painter = void (*)(Canvas&);
 
 // One entry of the game's image table (ids 0..73 in order).
-struct ImageSpec {
+struct ImageRecipe {
     int id;
     const char* path;
     int width;
@@ -20,9 +20,9 @@ struct ImageSpec {
     bool plainFile;
 };
 
-const std::vector<ImageSpec>& imageTable();
+const std::vector<ImageRecipe>& imageTable();
 bool isJpegPath(const std::string& path);
 // The finished file: PNG, or JPEG for .jpg paths.
-Bytes renderImage(const ImageSpec& spec);
+Bytes renderImage(const ImageRecipe& recipe);
 
 }  // namespace assetbake

@@ -30,8 +30,8 @@ struct SheetImage {
 
 std::vector<SheetImage> paintedImages() {
     std::vector<SheetImage> images;
-    for (const ImageSpec& spec : imageTable()) {
-        images.push_back({spec.id, spec.path, decodeImage(renderImage(spec))});
+    for (const ImageRecipe& recipe : imageTable()) {
+        images.push_back({recipe.id, recipe.path, decodeImage(renderImage(recipe))});
     }
     return images;
 }

@@ -4,8 +4,8 @@
 
 namespace assetbake {
 
-const std::vector<SoundSpec>& soundTable() {
-    static const std::vector<SoundSpec> table = {
+const std::vector<SoundRecipe>& soundTable() {
+    static const std::vector<SoundRecipe> table = {
         {0, "sound/bg.mp3", synthPlayMusic, 160},
         {1, "sound/bg2.mp3", synthMenuMusic, 160},
         {2, "sound/bullet1.mp3", synthHeavyShot, 96},

@@ -5,7 +5,7 @@
 
 namespace assetbake {
 
-struct SoundSpec {
+struct SoundRecipe {
     int id;
     const char* path;
     Pcm (*synth)();
@@ -13,6 +13,6 @@ struct SoundSpec {
 };
 
 // The game's sound table, ids 0..20 in order.
-const std::vector<SoundSpec>& soundTable();
+const std::vector<SoundRecipe>& soundTable();
 
 }  // namespace assetbake
