@@ -29,6 +29,9 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
+
 class TextLayoutBreaks : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(TextLayoutBreaks, BreaksAsExpected) {
