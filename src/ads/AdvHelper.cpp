@@ -261,6 +261,19 @@ void AdvHelper::loadGiftIfNeed(int network) { JniCall::callStatic(kLoadGiftIfNee
 
 void AdvHelper::loadNativeIfNeed(int network) { JniCall::callStatic(kLoadNativeIfNeed, network); }
 
+int AdvHelper::takeStep(const std::vector<int>& steps, unsigned int& cursor, unsigned int& tries, bool first,
+                        void (*preloadNext)()) {
+    if (first) tries = 0;
+    if (steps.empty()) return 0;
+    const int network = nextNetwork(steps, cursor);
+    if (first) {
+        preloadNext();
+    } else {
+        ++tries;
+    }
+    return network;
+}
+
 int AdvHelper::nextNetwork(const std::vector<int>& steps, unsigned int& cursor) {
     if (cursor >= steps.size()) cursor = 0;
     const int network = steps[cursor];
@@ -279,13 +292,7 @@ bool AdvHelper::isSkipped(int network) {
 void AdvHelper::_ShowFull(bool first, bool flag) {
     State& s = mutableState();
     for (;;) {
-        int network = 0;
-        if (first) s.fullTries = 0;
-        if (!s.fullSteps.empty()) {
-            network = nextNetwork(s.fullSteps, s.fullCursor);
-            if (first) loadFullForNext();
-            else ++s.fullTries;
-        }
+        const int network = takeStep(s.fullSteps, s.fullCursor, s.fullTries, first, &loadFullForNext);
         if (!isSkipped(network)) {
             JniCall::callStatic(kShowAdFull, network, flag);
             return;
@@ -302,13 +309,7 @@ void AdvHelper::_ShowFull(bool first, bool flag) {
 void AdvHelper::_ShowGift(bool first) {
     State& s = mutableState();
     for (;;) {
-        int network = 0;
-        if (first) s.fullTries = 0;
-        if (!s.fullSteps.empty()) {
-            network = nextNetwork(s.fullSteps, s.fullCursor);
-            if (first) loadGiftForNext();
-            else ++s.fullTries;
-        }
+        const int network = takeStep(s.fullSteps, s.fullCursor, s.fullTries, first, &loadGiftForNext);
         if (!isSkipped(network)) {
             JniCall::callStatic(kShowGift, network);
             return;
@@ -323,13 +324,7 @@ void AdvHelper::_ShowGift(bool first) {
 
 void AdvHelper::_ShowNative(bool first, int kind) {
     State& s = mutableState();
-    int network = 0;
-    if (first) s.nativeTries = 0;
-    if (!s.nativeSteps.empty()) {
-        network = nextNetwork(s.nativeSteps, s.nativeCursor);
-        if (first) loadNativeForNext();
-        else ++s.nativeTries;
-    }
+    const int network = takeStep(s.nativeSteps, s.nativeCursor, s.nativeTries, first, &loadNativeForNext);
     JniCall::callStatic(kShowNative, network, kind);
 }
 

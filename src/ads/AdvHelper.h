@@ -92,6 +92,10 @@ private:
     static void _ShowNative(bool first, int kind);
     // The network at the cursor of a non-empty list; moves the cursor on, wrapping at the end.
     static int nextNetwork(const std::vector<int>& steps, unsigned int& cursor);
+    // The network of one attempt over `steps` (0 for an empty list). The first attempt of a request
+    // resets `tries` and preloads the network after it; a fallback counts one more try.
+    static int takeStep(const std::vector<int>& steps, unsigned int& cursor, unsigned int& tries, bool first,
+                        void (*preloadNext)());
     static bool mayTryAnother(std::vector<int>& steps, unsigned int tries);
     static bool isSkipped(int network);
 };
