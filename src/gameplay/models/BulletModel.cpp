@@ -73,9 +73,7 @@ void BulletModel::applyLook(bool isMain, int type, float power) {
 }
 
 void BulletModel::attachBody(bool isMain) {
-    const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
-    auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    setPhysicsBody(makeContactSensor(body, true, isMain ? kCategoryMain : kCategoryFly, isMain ? kContactTestMain : kContactTestFly));
+    attachScaledSensorBox(this, isMain ? kCategoryMain : kCategoryFly, isMain ? kContactTestMain : kContactTestFly);
 }
 
 void BulletModel::moveTypeMain(float angle) { flyAlong(angle + 90.0, kFlightSecondsMain); }

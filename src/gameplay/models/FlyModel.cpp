@@ -193,9 +193,7 @@ void FlyModel::initFly(int flyType, int flyLevel, bool isBoss) {
 }
 
 void FlyModel::attachBody() {
-    const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
-    auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    setPhysicsBody(makeContactSensor(body, true, kCategory, kContactTest));
+    attachScaledSensorBox(this, kCategory, kContactTest);
 }
 
 void FlyModel::runAnimation() {

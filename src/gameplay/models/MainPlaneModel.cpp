@@ -199,9 +199,7 @@ void MainPlaneModel::initPlane() {
 }
 
 void MainPlaneModel::attachBody() {
-    const engine::Size size(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
-    auto* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{0, 0, 0});
-    setPhysicsBody(makeContactSensor(body, true, kCategory, kContactTest));
+    attachScaledSensorBox(this, kCategory, kContactTest);
 }
 
 void MainPlaneModel::setParticle() {
