@@ -1,5 +1,6 @@
 // Particle textures. The game tints most of them, so they are kept light (near white) and soft.
 #include <cmath>
+#include <initializer_list>
 
 #include "Draw.h"
 #include "Painters.h"
@@ -7,32 +8,39 @@
 
 namespace assetbake {
 
-void paintExhaustParticle(Canvas& canvas) {
+namespace {
+
+struct ColourStop {
+    double offset;
+    Rgba colour;
+};
+
+// A round particle whose colour fades outwards through `stops`.
+void paintRadialBlob(Canvas& canvas, std::initializer_list<ColourStop> stops) {
     const double c = canvas.width() / 2.0;
     cairo_t* cr = canvas.cr();
     circlePath(cr, c, c, c);
     cairo_pattern_t* blob = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    addStop(blob, 0.0, rgb(0xffffff, 1.0));
-    addStop(blob, 0.3, rgb(0xffffff, 0.7));
-    addStop(blob, 0.7, rgb(0xffffff, 0.15));
-    addStop(blob, 1.0, rgb(0xffffff, 0.0));
+    for (const ColourStop& stop : stops) addStop(blob, stop.offset, stop.colour);
     cairo_set_source(cr, blob);
     cairo_fill(cr);
     cairo_pattern_destroy(blob);
 }
 
+}  // namespace
+
+void paintExhaustParticle(Canvas& canvas) {
+    paintRadialBlob(canvas, {{0.0, rgb(0xffffff, 1.0)},
+                             {0.3, rgb(0xffffff, 0.7)},
+                             {0.7, rgb(0xffffff, 0.15)},
+                             {1.0, rgb(0xffffff, 0.0)}});
+}
+
 void paintFireParticle(Canvas& canvas) {
-    const double c = canvas.width() / 2.0;
-    cairo_t* cr = canvas.cr();
-    circlePath(cr, c, c, c);
-    cairo_pattern_t* blob = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    addStop(blob, 0.0, rgb(0xffffff, 1.0));
-    addStop(blob, 0.2, rgb(0xfff08a, 0.95));
-    addStop(blob, 0.5, rgb(0xff8a1a, 0.55));
-    addStop(blob, 1.0, rgb(0xff3000, 0.0));
-    cairo_set_source(cr, blob);
-    cairo_fill(cr);
-    cairo_pattern_destroy(blob);
+    paintRadialBlob(canvas, {{0.0, rgb(0xffffff, 1.0)},
+                             {0.2, rgb(0xfff08a, 0.95)},
+                             {0.5, rgb(0xff8a1a, 0.55)},
+                             {1.0, rgb(0xff3000, 0.0)}});
 }
 
 void paintHeartParticle(Canvas& canvas) {
