@@ -4,7 +4,7 @@
 #include "desktop/FlightPlanner.h"
 #include "desktop/PilotFinger.h"
 #include "desktop/PlayFieldReader.h"
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 class MenuScreen;
 class PlayScreen;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 namespace desktop {
 

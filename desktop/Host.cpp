@@ -12,7 +12,7 @@
 #include "desktop/Screenshots.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 #include "engine/platform/FileUtils.h"
 
 namespace desktop {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desktop/InputTap.h"
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 namespace desktop {
 

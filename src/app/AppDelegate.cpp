@@ -3,7 +3,7 @@
 #include "app/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/View.h"
+#include "engine/desktop/View.h"
 
 namespace {
 constexpr float kDesktopFrameWidth = 720;

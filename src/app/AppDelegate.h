@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Application.h"
+#include "engine/desktop/Application.h"
 
 // The application object the engine glue reports the app's life events to. It sets up the view and
 // the director and hands over to AppManager.

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop/Application.h"
 #include "engine/math/Geometry.h"
-#include "engine/platform/Application.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/platform/FramePacer.h"
-#include "engine/platform/View.h"
+#include "engine/desktop/Application.h"
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/FramePacer.h"
+#include "engine/desktop/View.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/platform/View.h"
+#include "engine/desktop/View.h"
 
 #include "engine/core/Director.h"
 

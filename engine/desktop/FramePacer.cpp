@@ -1,4 +1,4 @@
-#include "engine/platform/FramePacer.h"
+#include "engine/desktop/FramePacer.h"
 
 #include <thread>
 

@@ -1,10 +1,10 @@
-#include "engine/platform/DesktopApp.h"
+#include "engine/desktop/DesktopApp.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/View.h"
+#include "engine/desktop/Application.h"
+#include "engine/desktop/View.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopInput.h"
+#include "engine/desktop/DesktopInput.h"
 
 #include <gtest/gtest.h>
 

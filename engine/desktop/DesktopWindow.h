@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop/Application.h"
+#include "engine/desktop/DesktopInput.h"
 #include "engine/math/Geometry.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/DesktopInput.h"
 
 struct SDL_Window;
 

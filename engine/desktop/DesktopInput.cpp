@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopInput.h"
+#include "engine/desktop/DesktopInput.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
