@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bridge/ScoreModel.h"
+#include "ParserData/ScoreModel.h"
 #include "engine/base/RefVector.h"
 
 // Reading the JSON that the Java side hands over (RapidJSON).

@@ -1,5 +1,5 @@
 #pragma once
-#include "bridge/ScoreModel.h"
+#include "ParserData/ScoreModel.h"
 #include "engine/base/RefVector.h"
 
 // Receives the friends' score list (empty when it could not be had) from FBHelper, on the main

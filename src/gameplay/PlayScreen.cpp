@@ -37,9 +37,9 @@
 #include "resources/MySprite.h"
 #include "resources/Res.h"
 #include "resources/SoundIds.h"
-#include "screens/LabelFactory.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
+#include "ui/LabelFactory.h"
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
 

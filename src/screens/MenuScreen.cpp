@@ -24,8 +24,8 @@
 #include "resources/MySprite.h"
 #include "resources/Res.h"
 #include "resources/SoundIds.h"
-#include "screens/LabelFactory.h"
 #include "screens/SoundButton.h"
+#include "ui/LabelFactory.h"
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
 

@@ -10,9 +10,9 @@
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/SoundIds.h"
-#include "screens/LabelFactory.h"
 #include "screens/MenuScreen.h"
 #include "screens/SoundButton.h"
+#include "ui/LabelFactory.h"
 #include "ui/MenuItemLabelEx.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "bridge/ScoreModel.h"
+#include "ParserData/ScoreModel.h"
 
 ScoreModel* ScoreModel::create() {
     auto* model = new ScoreModel();

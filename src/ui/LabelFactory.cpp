@@ -1,4 +1,4 @@
-#include "screens/LabelFactory.h"
+#include "ui/LabelFactory.h"
 
 #include "engine/scene/Label.h"
 
