@@ -1,17 +1,16 @@
 #include "app/AppManager.h"
 
 #include "ads/AdvHelper.h"
+#include "app/ScreenCatalog.h"
 #include "bridge/DeviceHelper.h"
 #include "engine/core/Director.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
 #include "framework/BaseScreen.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "resources/AudioPlayback.h"
 #include "resources/AudioVolumeSource.h"
 #include "resources/PlayerModel.h"
 #include "resources/Res.h"
-#include "screens/MenuScreen.h"
-#include "screens/SplashScreen.h"
 #include "util/Util.h"
 
 namespace {
@@ -53,11 +52,11 @@ void AppManager::startApp() {
     _deviceId = DeviceHelper::getDeviceId();
     loadPlayer();
     AdvHelper::init();
-    switchScreen(SplashScreen::create());
+    switchScreen(ScreenCatalog::makeSplash());
 }
 
 void AppManager::afterSplash() {
-    MenuScreen* menu = MenuScreen::create();
+    BaseScreen* menu = ScreenCatalog::makeMenu();
     menu->createAni();
     switchScreen(menu);
 }

@@ -7,6 +7,7 @@
 
 #include "ads/AdvHelper.h"
 #include "app/AppManager.h"
+#include "app/ScreenCatalog.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "framework/BaseDialog.h"
 #include "framework/BaseLayer.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "gameplay/NodeFliesModel.h"
@@ -37,8 +39,6 @@
 #include "resources/MySprite.h"
 #include "resources/Res.h"
 #include "resources/SoundIds.h"
-#include "screens/MenuScreen.h"
-#include "screens/PauseDialog.h"
 #include "ui/LabelFactory.h"
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
@@ -337,7 +337,7 @@ void PlayScreen::finishRun() {
     settings.setIntegerForKey(kKeyCountAds, countAds);
     app().setHScore(score);
     // Takes this screen's layer away (onDesTroyLayer): nothing of it may be used after this line.
-    app().switchScreen(MenuScreen::create());
+    app().switchScreen(ScreenCatalog::makeMenu());
     resumeSoundBG();
 }
 
@@ -372,7 +372,7 @@ void PlayScreen::pause() {
     app().playSoundEff(snd::kClick2, false);
     if (engine::PhysicsWorld* world = physicsWorld()) world->setSpeed(0);
     engine::Director::getInstance()->pause();
-    if (PauseDialog* dialog = PauseDialog::create()) dialog->show();
+    if (BaseDialog* dialog = ScreenCatalog::makePause()) dialog->show();
 }
 
 void PlayScreen::onShowFull(int status, int) {

@@ -5,6 +5,7 @@
 
 #include "ads/AdvHelper.h"
 #include "app/AppManager.h"
+#include "app/ScreenCatalog.h"
 #include "bridge/GameHelper.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"
 #include "gameplay/InfiniteParallaxNode.h"
-#include "gameplay/PlayScreen.h"
 #include "resources/AudioPlayback.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
@@ -125,7 +125,7 @@ void MenuScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
 
 void MenuScreen::play() {
     AppManager::getInstance()->playSoundEff(snd::kClick2, false);
-    AppManager::getInstance()->switchScreen(PlayScreen::create());
+    AppManager::getInstance()->switchScreen(ScreenCatalog::makePlay());
 }
 
 void MenuScreen::share() {

@@ -1,6 +1,7 @@
 #include "screens/PauseDialog.h"
 
 #include "app/AppManager.h"
+#include "app/ScreenCatalog.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Label.h"
@@ -10,7 +11,6 @@
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/SoundIds.h"
-#include "screens/MenuScreen.h"
 #include "screens/SoundButton.h"
 #include "ui/LabelFactory.h"
 #include "ui/MenuItemLabelEx.h"
@@ -89,7 +89,7 @@ void PauseDialog::resumeGame() {
 void PauseDialog::quit() {
     runGameAgain();
     // The play screen stays in the stack below the new menu, without its layer.
-    AppManager::getInstance()->switchScreen(MenuScreen::create());
+    AppManager::getInstance()->switchScreen(ScreenCatalog::makeMenu());
     resumeSoundBG();
     if (mInstance) mInstance->dismiss();
 }
