@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
-#include "ui/Toast.h"
+#include "framework/Toast.h"
 
 namespace desktop {
 namespace {

@@ -10,8 +10,8 @@
 #include "framework/BaseDialog.h"
 #include "framework/BaseLayer.h"
 #include "framework/BaseScreen.h"
+#include "framework/Toast.h"
 #include "resources/MyTexture.h"
-#include "ui/Toast.h"
 #include "util/base64.h"
 
 namespace {

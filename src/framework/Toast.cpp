@@ -1,4 +1,4 @@
-#include "ui/Toast.h"
+#include "framework/Toast.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
