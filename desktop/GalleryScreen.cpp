@@ -9,6 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "framework/BaseLayer.h"
+#include "resources/FontNames.h"
 #include "resources/MySprite.h"
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
@@ -16,7 +17,7 @@
 namespace desktop {
 namespace {
 
-constexpr const char* kFont = "fonts/arial.ttf";
+constexpr const char* kFont = fonts::kArial;
 constexpr float kTitleSize = 44;
 constexpr float kButtonTextSize = 28;
 constexpr int kImageButton = 7;  // "common/bt_bg1.png"

@@ -9,8 +9,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "resources/FontNames.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
-#include "ui/PanelIds.h"
 #include "util/Util.h"
 
 namespace {
@@ -49,7 +50,7 @@ Toast* Toast::create(engine::Scene* scene, const std::string& text, float durati
 void Toast::show() {
     mIsShowing = true;
 
-    engine::Label* label = engine::Label::createWithTTF(_text, panelids::kFont, kFontSize);
+    engine::Label* label = engine::Label::createWithTTF(_text, fonts::kArial, kFontSize);
     label->setPosition(kLabelStart);
     label->setAlignment(engine::TextHAlignment::Center);
     Util::reScaleSprite(label);
@@ -62,7 +63,7 @@ void Toast::show() {
         height = static_cast<float>(static_cast<int>(label->getContentSize().height * label->getScaleY() + kPadding));
     }
 
-    engine::Scale9Sprite* box = MySprite::createUiScale(kBoxCapInsets, panelids::kImageBlackRound);
+    engine::Scale9Sprite* box = MySprite::createUiScale(kBoxCapInsets, img::kBgBlackRound);
     box->setContentSize({width, height});
     box->setAnchorPoint({0, 0});
     box->setPosition(0, 0);

@@ -35,6 +35,7 @@
 #include "gameplay/models/ItemModel.h"
 #include "gameplay/models/MainPlaneModel.h"
 #include "resources/AudioPlayback.h"
+#include "resources/FontNames.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
@@ -49,7 +50,7 @@ namespace {
 constexpr std::array<int, 8> kBackgroundImages{img::kGalaxy1, img::kGalaxy2, img::kGalaxy3, img::kRock1, img::kRock2,
                                                    img::kRock3, img::kRock4, img::kRock5};
 
-constexpr const char* kFont = "fonts/UTM BanqueB.ttf";
+constexpr const char* kFont = fonts::kBanque;
 constexpr float kInfoFontSize = 35;
 const engine::Color3B kInfoColour{216, 216, 216};
 constexpr float kGameOverFontSize = 50;

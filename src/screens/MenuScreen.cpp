@@ -20,6 +20,7 @@
 #include "framework/BaseLayer.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "resources/AudioPlayback.h"
+#include "resources/FontNames.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
@@ -31,7 +32,7 @@
 
 namespace {
 constexpr int kBannerPosition = 1;
-constexpr const char* kScoreFont = "fonts/UTM BanqueB.ttf";
+constexpr const char* kScoreFont = fonts::kBanque;
 constexpr float kScoreFontSize = 50;
 constexpr const char* kShareTitle = "Gnatwing";
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "resources/AudioPlayback.h"
+#include "resources/FontNames.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/SoundIds.h"
@@ -16,7 +17,7 @@
 #include "ui/MenuItemLabelEx.h"
 
 namespace {
-constexpr const char* kTitleFont = "fonts/Dimbo_Italic.ttf";
+constexpr const char* kTitleFont = fonts::kDimboItalic;
 constexpr float kTitleFontSize = 60;
 const engine::Color3B kTitleColour{66, 153, 183};
 

@@ -1,6 +1,6 @@
 #include "ui/CommonDialog1.h"
 
-#include "ui/PanelIds.h"
+#include "resources/ImageIds.h"
 
 namespace {
 const engine::Size kButtonSize{200, 80};
@@ -30,7 +30,7 @@ bool CommonDialog1::init(const std::string& title, const std::string& message, c
     if (!BaseDialog::init()) return false;
     _onButton1 = callback1;
     engine::Menu* menu = buildPanel(title, message);
-    addButton(menu, panelids::kImageAccept, kButtonSize, kButtonX, text1, [this](engine::Ref* sender) {
+    addButton(menu, img::kBtAccept, kButtonSize, kButtonX, text1, [this](engine::Ref* sender) {
         if (_onButton1) _onButton1(sender);
     });
     finishLayout(menu);

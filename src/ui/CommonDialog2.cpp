@@ -1,6 +1,6 @@
 #include "ui/CommonDialog2.h"
 
-#include "ui/PanelIds.h"
+#include "resources/ImageIds.h"
 
 namespace {
 const engine::Size kButtonSize{180, 80};
@@ -33,10 +33,10 @@ bool CommonDialog2::init(const std::string& title, const std::string& message, c
     _onButton1 = callback1;
     _onButton2 = callback2;
     engine::Menu* menu = buildPanel(title, message);
-    addButton(menu, panelids::kImageAccept, kButtonSize, kLeftX, text1, [this](engine::Ref* sender) {
+    addButton(menu, img::kBtAccept, kButtonSize, kLeftX, text1, [this](engine::Ref* sender) {
         if (_onButton1) _onButton1(sender);
     });
-    addButton(menu, panelids::kImageCancel, kButtonSize, kRightX, text2, [this](engine::Ref* sender) {
+    addButton(menu, img::kBtHuy, kButtonSize, kRightX, text2, [this](engine::Ref* sender) {
         if (_onButton2) _onButton2(sender);
     });
     finishLayout(menu);

@@ -8,9 +8,11 @@
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "resources/AudioPlayback.h"
+#include "resources/FontNames.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
-#include "ui/PanelIds.h"
+#include "resources/SoundIds.h"
 
 namespace {
 constexpr float kMessageSize = 30;
@@ -25,7 +27,7 @@ constexpr float kButtonLift = 60;
 constexpr float kSeparatorThickness = 1.5f;
 
 engine::Label* panelLabel(const std::string& text, float size) {
-    engine::Label* label = engine::Label::createWithTTF(text, panelids::kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, fonts::kArial, size);
     label->setAlignment(engine::TextHAlignment::Center);
     return label;
 }
@@ -48,7 +50,7 @@ engine::Menu* CommonDialogBase::buildPanel(const std::string& title, const std::
     _height = m + 100 + 2 * kPad + 100;
     const int bottom = getBottom();
 
-    engine::Scale9Sprite* box = MySprite::createUiScale(kCapInsets, panelids::kImagePopup);
+    engine::Scale9Sprite* box = MySprite::createUiScale(kCapInsets, img::kBgPopup);
     box->setContentSize({static_cast<float>(_width), static_cast<float>(_height)});
     box->setPosition(360, 600);
     addChild(box);
@@ -95,7 +97,7 @@ void CommonDialogBase::finishLayout(engine::Menu* menu) {
     _autoDismiss = true;
 }
 
-void CommonDialogBase::playClick() const { playSoundEffect(Res::getInstance()->getSound(panelids::kSoundClick), false); }
+void CommonDialogBase::playClick() const { playSoundEffect(Res::getInstance()->getSound(snd::kClick2), false); }
 
 void CommonDialogBase::onButton(const engine::MenuCallback& action, engine::Ref* sender) {
     // The action may close the dialog or end the app; stay alive until this call ends.

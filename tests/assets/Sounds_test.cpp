@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "assets/AssetReaders.h"
+#include "resources/FontNames.h"
 #include "resources/SoundIds.h"
 
 using namespace assettest;
@@ -87,7 +88,7 @@ TEST(Sounds, MusicLoopsRunThirtySecondsAndJoinWithoutAClick) {
 }
 
 TEST(Fonts, EachFontIsATrueTypeFileWithItsLicenceBeside) {
-    for (const char* path : {"fonts/UTM BanqueB.ttf", "fonts/Dimbo_Italic.ttf", "fonts/arial.ttf"}) {
+    for (const char* path : fonts::kAll) {
         SCOPED_TRACE(path);
         const Bytes font = readBytes(assetsDir() / path);
         ASSERT_GT(font.size(), 10000u);
