@@ -1,5 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +113,29 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
     return writeDataToFile(std::vector<std::uint8_t>(text.begin(), text.end()), path);
+}
+
+bool FileUtils::writeDataToFileWhole(const std::vector<std::uint8_t>& data, const std::string& path) const {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    // mkstemp makes the file private; a cached download is as readable as any other file.
+    const bool stored = written == data.size() && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code ec;
+    if (stored && closed) fs::rename(temporary, path, ec);
+    if (!stored || !closed || ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 bool FileUtils::removeFile(const std::string& path) const {

@@ -30,6 +30,10 @@ public:
     bool createDirectory(const std::string& path) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
+    // Writes to a temporary file beside `path`, flushed to disk, and renames it over `path`: the file
+    // is then either all of `data` or what it was before, even after a crash or a full disk. The
+    // folder must exist.
+    bool writeDataToFileWhole(const std::vector<std::uint8_t>& data, const std::string& path) const;
     bool removeFile(const std::string& path) const;
 
 private:

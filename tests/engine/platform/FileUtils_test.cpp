@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,25 @@ TEST_F(FileUtilsTest, WritableDirectoryRoundTrip) {
     EXPECT_FALSE(files.isFileExist(path));
     EXPECT_FALSE(files.removeFile(path));
     EXPECT_FALSE(files.writeStringToFile("x", files.getWritablePath() + "no/such/dir/file.txt"));
+}
+
+// A whole write replaces the file in one step and leaves nothing beside it; a failed one keeps
+// what was there.
+TEST_F(FileUtilsTest, WholeWritesReplaceTheFileOrLeaveIt) {
+    const fs::path folder = first.path() / "whole";
+    fs::create_directories(folder / "busy" / "inside");
+    const std::string path = (folder / "picture.png").string();
+    ASSERT_TRUE(files.writeDataToFileWhole({1, 2, 3}, path));
+    ASSERT_TRUE(files.writeDataToFileWhole({4, 5}, path));
+    EXPECT_EQ(files.getDataFromFile(path), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::others_read, fs::perms::others_read);
+
+    EXPECT_FALSE(files.writeDataToFileWhole({6}, (folder / "busy").string())) << "a folder is in the way";
+    EXPECT_FALSE(files.writeDataToFileWhole({6}, (folder / "missing" / "x.png").string()));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"busy", "picture.png"})) << "no temporary file is left";
 }
 
 }  // namespace
