@@ -49,5 +49,5 @@ void SoundLoader::onHttpRequestCompleted(const engine::HttpResponse& response) {
 bool SoundLoader::store(const engine::HttpResponse& response, const std::string& path) const {
     if (!response.succeeded || response.statusCode != 200 || response.body.empty()) return false;
     engine::FileUtils& files = engine::FileUtils::instance();
-    return files.createDirectory(soundFolder()) && files.writeDataToFileWhole(response.body, path);
+    return files.createDirectory(soundFolder()) && files.writeDataToFile(response.body, path);
 }

@@ -63,23 +63,33 @@ TEST_F(FileUtilsTest, WritableDirectoryRoundTrip) {
     EXPECT_FALSE(files.writeStringToFile("x", files.getWritablePath() + "no/such/dir/file.txt"));
 }
 
-// A whole write replaces the file in one step and leaves nothing beside it; a failed one keeps
-// what was there.
-TEST_F(FileUtilsTest, WholeWritesReplaceTheFileOrLeaveIt) {
-    const fs::path folder = first.path() / "whole";
-    fs::create_directories(folder / "busy" / "inside");
-    const std::string path = (folder / "picture.png").string();
-    ASSERT_TRUE(files.writeDataToFileWhole({1, 2, 3}, path));
-    ASSERT_TRUE(files.writeDataToFileWhole({4, 5}, path));
-    EXPECT_EQ(files.getDataFromFile(path), (std::vector<std::uint8_t>{4, 5}));
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::others_read, fs::perms::others_read);
+}  // namespace
 
-    EXPECT_FALSE(files.writeDataToFileWhole({6}, (folder / "busy").string())) << "a folder is in the way";
-    EXPECT_FALSE(files.writeDataToFileWhole({6}, (folder / "missing" / "x.png").string()));
+namespace {
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"busy", "picture.png"})) << "no temporary file is left";
+    return names;
+}
+
+TEST_F(FileUtilsTest, AWriteReplacesTheWholeFileOrLeavesItAndNoTemporaryBehind) {
+    const std::filesystem::path home = first.path() / "atomic";
+    files.setWritablePath(home.string());
+    ASSERT_TRUE(files.createDirectory(home.string()));
+    const std::string path = files.getWritablePath() + "notes.txt";
+    ASSERT_TRUE(files.writeStringToFile("a longer first text", path));
+    ASSERT_TRUE(files.writeStringToFile("short", path));
+    EXPECT_EQ(files.getStringFromFile(path), "short");
+
+    // A target that cannot be replaced (a folder with a file in it) fails and keeps what was there.
+    const std::string folder = files.getWritablePath() + "taken";
+    ASSERT_TRUE(files.createDirectory(folder));
+    ASSERT_TRUE(files.writeStringToFile("inside", folder + "/kept.txt"));
+    EXPECT_FALSE(files.writeStringToFile("x", folder));
+    EXPECT_EQ(files.getStringFromFile(folder + "/kept.txt"), "inside");
+    EXPECT_EQ(namesIn(home), (std::vector<std::string>{"notes.txt", "taken"}));
 }
 
 }  // namespace
