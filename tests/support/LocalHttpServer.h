@@ -20,7 +20,8 @@ struct HttpExchange {
 
 // How the server answers one request.
 struct HttpReply {
-    enum class Ending { Complete, CloseWithoutAnswer, CloseMidBody };
+    // EndlessChunks: a chunked body that repeats `body` until the client hangs up (or 1 GiB).
+    enum class Ending { Complete, CloseWithoutAnswer, CloseMidBody, EndlessChunks };
 
     int status = 200;
     std::vector<std::string> headers;
@@ -65,6 +66,7 @@ private:
     bool waitWhileHeld();
     void beginExchange();
     void endExchange(bool& ended);
+    void sendEndlessChunks(int connection, const HttpReply& reply);
 
     Handler _handler;
     int _listener = -1;
