@@ -98,6 +98,12 @@ bool isBossLevel(int level) { return level % PlayScreen::kBossEveryLevels == 0; 
 
 engine::Vec2 firstContactPoint(const engine::PhysicsContact& contact) { return contact.getContactData()->points[0]; }
 
+// The model a body belongs to, or null when its node is gone (or is not that model).
+template <class Model>
+Model* nodeAs(engine::PhysicsBody* body) {
+    return dynamic_cast<Model*>(body->getNode());
+}
+
 std::string formatted(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -477,86 +483,95 @@ void PlayScreen::removeFromWave(FlyModel* fly) {
 
 // --- contacts ---
 
+// Every pair of body categories that the bitmasks let touch, and what happens to it. A pair that is
+// not here has no effect.
+const std::array<PlayScreen::ContactRule, 10>& PlayScreen::contactRules() {
+    static const std::array<ContactRule, 10> rules{{
+        {kWallCategory, BulletModel::kCategoryMain, &PlayScreen::leaveField},
+        {kWallCategory, BulletModel::kCategoryFly, &PlayScreen::leaveField},
+        {kWallCategory, MainPlaneModel::kShieldCategory, &PlayScreen::leaveField},
+        {MainPlaneModel::kCategory, FlyModel::kCategory, &PlayScreen::ramFly},
+        {MainPlaneModel::kCategory, BulletModel::kCategoryFly, &PlayScreen::hitPlane},
+        {MainPlaneModel::kCategory, ItemModel::kCategory, &PlayScreen::eatItem},
+        {FlyModel::kCategory, BulletModel::kCategoryMain, &PlayScreen::shootFly},
+        {MainPlaneModel::kShieldCategory, FlyModel::kCategory, &PlayScreen::shieldCrushesFly},
+        {MainPlaneModel::kShieldCategory, BulletModel::kCategoryFly, &PlayScreen::shieldStopsBullet},
+        {MainPlaneModel::kShieldCategory, ItemModel::kCategory, &PlayScreen::shieldBrushesItem},
+    }};
+    return rules;
+}
+
 bool PlayScreen::onContactBegin(engine::PhysicsContact& contact) {
     if (state != kStatePlaying) return true;
     engine::PhysicsBody* bodyA = contact.getShapeA()->getBody();
     engine::PhysicsBody* bodyB = contact.getShapeB()->getBody();
     const int a = bodyA->getCategoryBitmask();
     const int b = bodyB->getCategoryBitmask();
-    const engine::Vec2 point = firstContactPoint(contact);
-
-    if (a == kWallCategory || b == kWallCategory) {
-        touchWall(bodyA, bodyB);
-    } else if (a == MainPlaneModel::kCategory) {
-        if (bodyB->getNode()) touchPlane(bodyB, point);
-    } else if (b == MainPlaneModel::kCategory) {
-        if (bodyA->getNode()) touchPlane(bodyA, point);
-    } else if ((a == FlyModel::kCategory && b == BulletModel::kCategoryMain) ||
-               (a == BulletModel::kCategoryMain && b == FlyModel::kCategory)) {
-        engine::Node* flyNode = a == FlyModel::kCategory ? bodyA->getNode() : bodyB->getNode();
-        engine::Node* bulletNode = a == FlyModel::kCategory ? bodyB->getNode() : bodyA->getNode();
-        auto* fly = dynamic_cast<FlyModel*>(flyNode);
-        auto* bullet = dynamic_cast<BulletModel*>(bulletNode);
-        if (fly && bullet) {
-            handleFlyBeShoot(fly, static_cast<int>(bullet->getDamage()), point);
-            bullet->collision();
+    for (const ContactRule& rule : contactRules()) {
+        if (rule.first == a && rule.second == b) {
+            (this->*rule.apply)(bodyA, bodyB, firstContactPoint(contact));
+            break;
         }
-    } else if (a == MainPlaneModel::kShieldCategory || b == MainPlaneModel::kShieldCategory) {
-        touchShield(bodyA, bodyB);
+        if (rule.first == b && rule.second == a) {
+            (this->*rule.apply)(bodyB, bodyA, firstContactPoint(contact));
+            break;
+        }
     }
     return true;
 }
 
-void PlayScreen::touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
-    // Only the body that is not the wall ever leaves.
-    engine::PhysicsBody* leaving = bodyA->getCategoryBitmask() == kWallCategory ? bodyB : bodyA;
-    const int kind = leaving->getCategoryBitmask();
-    if (kind == MainPlaneModel::kCategory || kind == FlyModel::kCategory || !leaving->getNode()) return;
+void PlayScreen::leaveField(engine::PhysicsBody*, engine::PhysicsBody* leaving, const engine::Vec2&) {
+    if (!leaving->getNode()) return;
     leaving->setEnabled(false);
     leaving->getNode()->removeFromParent();
 }
 
-void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& point) {
-    engine::Node* node = other->getNode();
-    switch (other->getCategoryBitmask()) {
-        case FlyModel::kCategory:
-            if (auto* fly = dynamic_cast<FlyModel*>(node)) {
-                handleMainBeShoot(kRamDamage, point);
-                if (!fly->isBoss()) crushFly(fly);
-            }
-            break;
-        case BulletModel::kCategoryFly:
-            if (auto* bullet = dynamic_cast<BulletModel*>(node)) {
-                handleMainBeShoot(static_cast<int>(bullet->getDamage()), point);
-                bullet->collision();
-            }
-            break;
-        case ItemModel::kCategory:
-            if (auto* item = dynamic_cast<ItemModel*>(node)) {
-                app().playSoundEff(snd::kEatItem, false);
-                mainPlane->setItem(item->getType());
-                item->beEat();
-                showHealth(false);
-            }
-            break;
-        default: break;
-    }
+void PlayScreen::ramFly(engine::PhysicsBody*, engine::PhysicsBody* flyBody, const engine::Vec2& point) {
+    auto* fly = nodeAs<FlyModel>(flyBody);
+    if (!fly) return;
+    handleMainBeShoot(kRamDamage, point);
+    if (!fly->isBoss()) crushFly(fly);
 }
 
-void PlayScreen::touchShield(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
+void PlayScreen::hitPlane(engine::PhysicsBody*, engine::PhysicsBody* bulletBody, const engine::Vec2& point) {
+    auto* bullet = nodeAs<BulletModel>(bulletBody);
+    if (!bullet) return;
+    handleMainBeShoot(static_cast<int>(bullet->getDamage()), point);
+    bullet->collision();
+}
+
+void PlayScreen::eatItem(engine::PhysicsBody*, engine::PhysicsBody* itemBody, const engine::Vec2&) {
+    auto* item = nodeAs<ItemModel>(itemBody);
+    if (!item) return;
+    app().playSoundEff(snd::kEatItem, false);
+    mainPlane->setItem(item->getType());
+    item->beEat();
+    showHealth(false);
+}
+
+void PlayScreen::shootFly(engine::PhysicsBody* flyBody, engine::PhysicsBody* bulletBody, const engine::Vec2& point) {
+    auto* fly = nodeAs<FlyModel>(flyBody);
+    auto* bullet = nodeAs<BulletModel>(bulletBody);
+    if (!fly || !bullet) return;
+    handleFlyBeShoot(fly, static_cast<int>(bullet->getDamage()), point);
+    bullet->collision();
+}
+
+void PlayScreen::shieldCrushesFly(engine::PhysicsBody* shield, engine::PhysicsBody* flyBody, const engine::Vec2&) {
     app().playSoundEff(snd::kFlyDie, false);
-    if (!bodyA->getNode() || !bodyB->getNode()) return;
-    for (engine::PhysicsBody* body : {bodyA, bodyB}) {
-        if (body->getCategoryBitmask() != FlyModel::kCategory) continue;
-        auto* fly = dynamic_cast<FlyModel*>(body->getNode());
-        if (fly && !fly->isBoss()) crushFly(fly);
-        return;
-    }
-    for (engine::PhysicsBody* body : {bodyA, bodyB}) {
-        if (body->getCategoryBitmask() != BulletModel::kCategoryFly) continue;
-        if (auto* bullet = dynamic_cast<BulletModel*>(body->getNode())) bullet->collision();
-        return;
-    }
+    if (!shield->getNode()) return;
+    auto* fly = nodeAs<FlyModel>(flyBody);
+    if (fly && !fly->isBoss()) crushFly(fly);
+}
+
+void PlayScreen::shieldStopsBullet(engine::PhysicsBody* shield, engine::PhysicsBody* bulletBody, const engine::Vec2&) {
+    app().playSoundEff(snd::kFlyDie, false);
+    if (!shield->getNode()) return;
+    if (auto* bullet = nodeAs<BulletModel>(bulletBody)) bullet->collision();
+}
+
+void PlayScreen::shieldBrushesItem(engine::PhysicsBody*, engine::PhysicsBody*, const engine::Vec2&) {
+    app().playSoundEff(snd::kFlyDie, false);
 }
 
 void PlayScreen::crushFly(FlyModel* fly) {

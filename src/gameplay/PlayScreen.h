@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "ads/AdvDelegate.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
@@ -66,6 +68,16 @@ public:
     void pause();
     // `point` clamped into 20..700 x 20..1180.
     static engine::Vec2 checkTouch(const engine::Vec2& point);
+    // A contact rule: what happens when a body of category `first` touches one of `second`. The
+    // rule gets the bodies in that order, and the first contact point.
+    using ContactAction = void (PlayScreen::*)(engine::PhysicsBody*, engine::PhysicsBody*, const engine::Vec2&);
+    struct ContactRule {
+        int first;
+        int second;
+        ContactAction apply;
+    };
+    // Every pair of categories that can touch, one row each; onContactBegin applies the row.
+    static const std::array<ContactRule, 10>& contactRules();
     // The begin-contact handler of every body pair the bitmasks let through; always true.
     bool onContactBegin(engine::PhysicsContact& contact);
 
@@ -127,10 +139,16 @@ private:
     void burnWithLaser();
     void completeLevel();
 
-    // The contact rules, one per kind of pair.
-    void touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB);
-    void touchPlane(engine::PhysicsBody* other, const engine::Vec2& point);
-    void touchShield(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB);
+    // The rules, one per row of contactRules().
+    // A bullet or the shield reaches the wall around the field and goes.
+    void leaveField(engine::PhysicsBody* wall, engine::PhysicsBody* leaving, const engine::Vec2& point);
+    void ramFly(engine::PhysicsBody* plane, engine::PhysicsBody* fly, const engine::Vec2& point);
+    void hitPlane(engine::PhysicsBody* plane, engine::PhysicsBody* bullet, const engine::Vec2& point);
+    void eatItem(engine::PhysicsBody* plane, engine::PhysicsBody* item, const engine::Vec2& point);
+    void shootFly(engine::PhysicsBody* fly, engine::PhysicsBody* bullet, const engine::Vec2& point);
+    void shieldCrushesFly(engine::PhysicsBody* shield, engine::PhysicsBody* fly, const engine::Vec2& point);
+    void shieldStopsBullet(engine::PhysicsBody* shield, engine::PhysicsBody* bullet, const engine::Vec2& point);
+    void shieldBrushesItem(engine::PhysicsBody* shield, engine::PhysicsBody* item, const engine::Vec2& point);
     // An ordinary fly rammed by the plane or the shield: it dies without score or item.
     void crushFly(FlyModel* fly);
     // The current wave's removeFromNode; nothing when there is no wave.

@@ -1,7 +1,9 @@
 // Every pair of the contact table, with real bodies placed so that the physics world reports the
 // contact at the next step; the laser, which is no contact, is tested through its beam.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "engine/physics/PhysicsShape.h"
 #include "engine/scene/Sprite.h"
@@ -59,6 +61,36 @@ protected:
         return boss;
     }
 };
+
+// The table holds exactly the pairs that the engine's bitmask rule lets meet.
+TEST(PlayScreenContactTable, HasOneRowForEachPairThatTheBitmasksLetTouch) {
+    struct Kind {
+        int category;
+        int contactTest;
+    };
+    const Kind kinds[] = {
+        {MainPlaneModel::kCategory, MainPlaneModel::kContactTest},
+        {MainPlaneModel::kShieldCategory, MainPlaneModel::kShieldContactTest},
+        {FlyModel::kCategory, FlyModel::kContactTest},
+        {BulletModel::kCategoryMain, BulletModel::kContactTestMain},
+        {BulletModel::kCategoryFly, BulletModel::kContactTestFly},
+        {ItemModel::kCategory, ItemModel::kContactTest},
+        {PlayScreen::kWallCategory, PlayScreen::kWallContactTest},
+    };
+    std::set<std::pair<int, int>> touching;
+    for (const Kind& a : kinds) {
+        for (const Kind& b : kinds) {
+            if ((a.category & b.contactTest) && (a.contactTest & b.category)) {
+                touching.insert(std::minmax(a.category, b.category));
+            }
+        }
+    }
+    std::set<std::pair<int, int>> ruled;
+    for (const PlayScreen::ContactRule& rule : PlayScreen::contactRules()) {
+        EXPECT_TRUE(ruled.insert(std::minmax(rule.first, rule.second)).second) << rule.first << "-" << rule.second;
+    }
+    EXPECT_EQ(ruled, touching);
+}
 
 TEST_F(PlayScreenContactsTest, ThePlaneRammingAFlyTakes180AndTheFlyDiesWithoutScoreOrItem) {
     FlyModel* fly = firstFly();
