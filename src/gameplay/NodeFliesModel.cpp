@@ -18,6 +18,23 @@ using engine::Vec2;
 
 constexpr Vec2 kBossStart{360, 1800};
 
+// The make-up of an ordinary wave: each is the inclusive range a value is drawn from.
+struct Draw {
+    int min;
+    int max;
+    int operator()() const { return engine::randomInt(min, max); }
+};
+constexpr Draw kFileFlies{4, 12};  // flies in a file that flies through
+constexpr Draw kGridRows{2, 5};    // rows of kGridColumns in a grid that stays a while
+constexpr Draw kEntrySide{NodeFliesModel::kSideAbove, NodeFliesModel::kSideRight};  // also the exit side
+constexpr Draw kFlyType{1, 2};
+constexpr Draw kPathShape{1, 6};   // 1-3 through inside points, 4-5 swerves, 6 swerves out (files only)
+constexpr Draw kGridInsidePoints{2, 4};
+constexpr Draw kFileInsidePoints{3, 5};
+constexpr Draw kFileSwerves{1, 3};
+constexpr int kFirstSwervingShape = 4;
+constexpr int kSwervingOutShape = 6;
+
 constexpr float kFileSpacingSeconds = 0.2f;
 constexpr float kHoldSeconds = 10;
 constexpr float kHoldSecondsPerFly = 0.3f;
@@ -61,9 +78,9 @@ void NodeFliesModel::init() {
     if (boss) {
         initBoss();
     } else if (engine::randomInt(0, 1) == 0) {
-        initFliesNoStay(engine::randomInt(4, 12));
+        initFliesNoStay(kFileFlies());
     } else {
-        initFliesStay(kGridColumns * engine::randomInt(2, 5));
+        initFliesStay(kGridColumns * kGridRows());
     }
 }
 
@@ -82,8 +99,8 @@ FlyModel* NodeFliesModel::spawnFly(int type, bool isBoss, const Vec2& start) {
 }
 
 void NodeFliesModel::initFliesNoStay(int count) {
-    const int side = engine::randomInt(2, 4);
-    const int type = engine::randomInt(1, 2);
+    const int side = kEntrySide();
+    const int type = kFlyType();
     const Vec2 start = getPositionOutside(side);
     Vec2 end;
     const engine::RefVector<FiniteTimeAction> path = getVectorMove(false, start, end);
@@ -98,12 +115,12 @@ void NodeFliesModel::initFliesNoStay(int count) {
 }
 
 void NodeFliesModel::initFliesStay(int count) {
-    const int side = engine::randomInt(2, 4);
-    const int type = engine::randomInt(1, 2);
+    const int side = kEntrySide();
+    const int type = kFlyType();
     const Vec2 start = getPositionOutside(side);
     Vec2 meeting;
     const engine::RefVector<FiniteTimeAction> path = getVectorMove(true, start, meeting);
-    const Vec2 exit = getPositionOutside(engine::randomInt(2, 4));
+    const Vec2 exit = getPositionOutside(kEntrySide());
     // Each fly curves in with the previous fly's slot as its first control point.
     Vec2 reference = meeting;
     for (int i = 0; i < count; ++i) {
@@ -140,26 +157,26 @@ engine::RefVector<FiniteTimeAction> NodeFliesModel::getVectorMove(bool stay, con
         }
     };
     auto leave = [&] {
-        end = getPositionOutside(engine::randomInt(2, 4));
+        end = getPositionOutside(kEntrySide());
         path.pushBack(getLineMove(current, end));
     };
 
-    const int a = engine::randomInt(1, 6);
+    const int shape = kPathShape();
     if (stay) {
-        if (a >= 4) {
+        if (shape >= kFirstSwervingShape) {
             swerves(kCurveSwerve, 1);
         } else {
-            throughInsidePoints(engine::randomInt(2, 4));
+            throughInsidePoints(kGridInsidePoints());
         }
         end = current;
-    } else if (a == 6) {
+    } else if (shape == kSwervingOutShape) {
         swerves(kCurveSwerveOut, 1);
         end = current;
-    } else if (a >= 4) {
-        swerves(kCurveSwerve, engine::randomInt(1, 3));
+    } else if (shape >= kFirstSwervingShape) {
+        swerves(kCurveSwerve, kFileSwerves());
         leave();
     } else {
-        throughInsidePoints(engine::randomInt(3, 5));
+        throughInsidePoints(kFileInsidePoints());
         leave();
     }
     return path;

@@ -308,7 +308,7 @@ void PlayScreen::updateMain() {
     }
     if (countFrame % kFramesPerShot == 0) mainPlane->shoot();
     if (!isTouching) {
-        mainPlane->changeTexture(3);
+        mainPlane->changeTexture(MainPlaneModel::kDirectionStraight);
         return;
     }
     mainPlane->changeTexture(moveDirection);

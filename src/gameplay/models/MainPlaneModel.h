@@ -25,6 +25,7 @@ public:
     // Banking directions of changeTexture.
     static constexpr int kDirectionLeft = 1;
     static constexpr int kDirectionRight = 2;
+    static constexpr int kDirectionStraight = 3;
 
     static MainPlaneModel* create();
 
