@@ -18,6 +18,7 @@ void Ref::release() {
 }
 
 Ref* Ref::autorelease() {
+    assert(getReferenceCount() > 0);
     AutoreleasePool::instance().add(this);
     return this;
 }

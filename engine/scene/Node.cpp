@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/actions/Action.h"
@@ -27,6 +28,17 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::
 }  // namespace
 
 Node::Node() : _orderOfArrival(g_nextOrderOfArrival++) {}
+
+template <typename Visit>
+void Node::walkChildren(Visit visit) {
+    ++_childrenWalks;
+    for (Node* child : _children) visit(child);
+    --_childrenWalks;
+}
+
+void Node::assertChildrenNotWalked() const {
+    assert(_childrenWalks == 0 && "the children list changed while a loop walked it");
+}
 
 Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
@@ -66,6 +78,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
         log("Node::addChild: a node cannot be its own child");
         return;
     }
+    assertChildrenNotWalked();
     _children.pushBack(child);
     child->_parent = this;
     child->_tag = tag;
@@ -96,6 +109,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     // An exit handler may have moved the child already.
     if (child->_parent != this) return;
     child->_parent = nullptr;
+    assertChildrenNotWalked();
     _children.eraseObject(child);
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
@@ -110,6 +124,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    assertChildrenNotWalked();
     RefVector<Node> leaving(std::move(_children));
     _childrenNeedSort = false;
     for (Node* child : leaving) {
@@ -181,6 +196,7 @@ void Node::sortAllChildren() {
     std::sort(order.begin(), order.end(), before);
     RefVector<Node> sorted;
     for (Node* child : order) sorted.pushBack(child);
+    assertChildrenNotWalked();
     _children = std::move(sorted);
 }
 
@@ -225,7 +241,7 @@ void Node::setOpacity(std::uint8_t opacity) {
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
     _displayedOpacity = multiply(_opacity, parentOpacity);
     if (!_cascadeOpacity) return;
-    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    walkChildren([this](Node* child) { child->updateDisplayedOpacity(_displayedOpacity); });
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -233,7 +249,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
     _cascadeOpacity = enabled;
     setOpacity(_opacity);
     if (!enabled) {
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        walkChildren([](Node* child) { child->updateDisplayedOpacity(255); });
     }
 }
 
@@ -247,7 +263,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor = {multiply(_color.r, parentColor.r), multiply(_color.g, parentColor.g),
                        multiply(_color.b, parentColor.b)};
     if (!_cascadeColor) return;
-    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    walkChildren([this](Node* child) { child->updateDisplayedColor(_displayedColor); });
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -255,7 +271,7 @@ void Node::setCascadeColorEnabled(bool enabled) {
     _cascadeColor = enabled;
     setColor(_color);
     if (!enabled) {
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        walkChildren([](Node* child) { child->updateDisplayedColor(Color3B::WHITE); });
     }
 }
 

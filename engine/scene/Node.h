@@ -212,8 +212,15 @@ protected:
     }
 
 private:
+    // Calls `visit` for each child over the list itself, not a copy (for loops that change no
+    // tree). While one runs, changing the list is a fault that debug builds stop at.
+    template <typename Visit>
+    void walkChildren(Visit visit);
+    void assertChildrenNotWalked() const;
+
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;
+    int _childrenWalks = 0;
 };
 
 }  // namespace engine

@@ -1,14 +1,9 @@
 #include "framework/BaseDialog.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "framework/BaseAppManager.h"
+#include "framework/ListenerHolding.h"
 #include "framework/TouchForwarding.h"
-
-namespace {
-engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
-}
 
 BaseDialog* BaseDialog::create() {
     auto* dialog = new BaseDialog();
@@ -26,7 +21,6 @@ BaseDialog::~BaseDialog() {
 }
 
 bool BaseDialog::init() {
-    _touchListener = nullptr;
     const bool ok = BaseLayer::init();
     _isCancel = true;
     return ok;
@@ -75,30 +69,18 @@ void BaseDialog::dismiss() {
 
 void BaseDialog::registerTouch() {
     unRegisterTouch();
-    auto* listener = makeTouchForwarder(this);
-    dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-    listener->retain();
-    _touchListener = listener;
+    holdListener(_touchListener, makeTouchForwarder(this), this);
 }
 
-void BaseDialog::unRegisterTouch() {
-    if (!_touchListener) return;
-    dispatcher().removeEventListener(_touchListener);
-    _touchListener->release();
-    _touchListener = nullptr;
-}
+void BaseDialog::unRegisterTouch() { dropListener(_touchListener); }
 
 void BaseDialog::setKeyHandling(bool on) {
-    if (on == (_keyListener != nullptr)) return;
+    if (on == static_cast<bool>(_keyListener)) return;
     if (!on) {
-        dispatcher().removeEventListener(_keyListener);
-        _keyListener->release();
-        _keyListener = nullptr;
+        dropListener(_keyListener);
         return;
     }
     auto* listener = engine::EventListenerKeyboard::create();
     listener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-    dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-    listener->retain();
-    _keyListener = listener;
+    holdListener(_keyListener, listener, this);
 }

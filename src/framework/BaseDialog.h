@@ -1,13 +1,14 @@
 #pragma once
 #include <functional>
 
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/KeyCode.h"
 #include "framework/BaseLayer.h"
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Touch;
 }  // namespace engine
 
@@ -36,8 +37,8 @@ public:
 
     void registerTouch();
     void unRegisterTouch();
-    bool hasTouchListener() const { return _touchListener != nullptr; }
-    bool isKeyHandlingOn() const { return _keyListener != nullptr; }
+    bool hasTouchListener() const { return static_cast<bool>(_touchListener); }
+    bool isKeyHandlingOn() const { return static_cast<bool>(_keyListener); }
 
 protected:
     BaseDialog() = default;
@@ -46,8 +47,8 @@ protected:
 private:
     void setKeyHandling(bool on);
 
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // retained while registered
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;  // while registered
     bool _isCancel = true;
     std::function<void()> _onDismiss;
-    engine::EventListenerKeyboard* _keyListener = nullptr;  // retained while key handling is on
+    engine::RefPtr<engine::EventListenerKeyboard> _keyListener;  // while key handling is on
 };

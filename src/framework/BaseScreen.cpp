@@ -1,11 +1,10 @@
 #include "framework/BaseScreen.h"
 
 #include "engine/actions/MoveTo.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "framework/BaseAppManager.h"
 #include "framework/BaseLayer.h"
+#include "framework/ListenerHolding.h"
 #include "framework/TouchForwarding.h"
 
 namespace {
@@ -13,17 +12,11 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kOffscreenLeft = -720.f;
 constexpr float kOffscreenRight = 720.f;
 enum PendingControl { kNoRequest = 0, kEnableRequest = 1, kDisableRequest = 2 };
-
-engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
 }  // namespace
 
 BaseScreen::~BaseScreen() {
     unRegisterTouch();
-    if (_keyListener) {
-        dispatcher().removeEventListener(_keyListener);
-        _keyListener->release();
-        _keyListener = nullptr;
-    }
+    dropListener(_keyListener);
 }
 
 void BaseScreen::enableControl() {
@@ -119,34 +112,20 @@ void BaseScreen::applyPendingControl() {
 void BaseScreen::setKeyPadEnable(bool on) {
     if (on == _keypadEnabled && (_keyListener || !on)) return;
     _keypadEnabled = on;
-    if (_keyListener) {
-        dispatcher().removeEventListener(_keyListener);
-        _keyListener->release();
-        _keyListener = nullptr;
-    }
+    dropListener(_keyListener);
     if (!on || !_layer) return;
     auto* listener = engine::EventListenerKeyboard::create();
     listener->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { onKeyPressed(key, event); };
     listener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-    dispatcher().addEventListenerWithSceneGraphPriority(listener, _layer);
-    listener->retain();
-    _keyListener = listener;
+    holdListener(_keyListener, listener, _layer);
 }
 
 void BaseScreen::registerTouch() {
     if (_touchListener || !_layer) return;
-    auto* listener = makeTouchForwarder(this);
-    dispatcher().addEventListenerWithSceneGraphPriority(listener, _layer);
-    listener->retain();
-    _touchListener = listener;
+    holdListener(_touchListener, makeTouchForwarder(this), _layer);
 }
 
-void BaseScreen::unRegisterTouch() {
-    if (!_touchListener) return;
-    dispatcher().removeEventListener(_touchListener);
-    _touchListener->release();
-    _touchListener = nullptr;
-}
+void BaseScreen::unRegisterTouch() { dropListener(_touchListener); }
 
 void BaseScreen::finish() {
     if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->finishScreen(this);

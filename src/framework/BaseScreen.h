@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/KeyCode.h"
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Node;
 class Touch;
 }  // namespace engine
@@ -59,8 +60,8 @@ public:
     void removeChild(engine::Node* node);
     void removeChildByTag(int tag);
 
-    bool hasTouchListener() const { return _touchListener != nullptr; }
-    bool hasKeyListener() const { return _keyListener != nullptr; }
+    bool hasTouchListener() const { return static_cast<bool>(_touchListener); }
+    bool hasKeyListener() const { return static_cast<bool>(_keyListener); }
 
 protected:
     BaseScreen() = default;
@@ -69,8 +70,8 @@ protected:
     engine::Action* _aniFinish = nullptr;
     engine::Action* _aniBack = nullptr;
     engine::Action* _aniHide = nullptr;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // retained while registered
-    engine::EventListenerKeyboard* _keyListener = nullptr;         // retained while registered
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;  // while registered
+    engine::RefPtr<engine::EventListenerKeyboard> _keyListener;         // while registered
     bool _keypadEnabled = false;
     int _stateBackPress = -1;
     bool _controlEnabled = false;

@@ -34,11 +34,7 @@ AsyncTask* AsyncTask::create(PreExecute preExecute, DoInBackground doInBackgroun
     return task;
 }
 
-AsyncTask::~AsyncTask() {
-    for (engine::Ref* progress : progressObjects) {
-        if (progress) progress->release();
-    }
-}
+AsyncTask::~AsyncTask() = default;
 
 void AsyncTask::init(PreExecute pre, DoInBackground job, ProgressUpdate progress, PostExecute post) {
     preExecute = std::move(pre);
@@ -79,13 +75,7 @@ void AsyncTask::publishProgress(engine::Ref* progress) {
     if (!progressUpdate) return;
     {
         std::lock_guard lock(progressMutex);
-        if (progress) {
-            progress->retain();
-            progressObjects.push_back(progress);
-            progressMarks.push_back(kWithObject);
-        } else {
-            progressMarks.push_back(kWithoutObject);
-        }
+        progressQueue.emplace_back(progress);
     }
     engine::Scheduler::runOnMainThread([task = engine::RefPtr<AsyncTask>(this)] { task->onProgress(); });
 }
@@ -93,19 +83,14 @@ void AsyncTask::publishProgress(engine::Ref* progress) {
 // Delivers every report queued so far, oldest first; the lock is not held while the call-back runs.
 void AsyncTask::onProgress() {
     for (;;) {
-        engine::Ref* progress = nullptr;
+        engine::RefPtr<engine::Ref> progress;
         {
             std::lock_guard lock(progressMutex);
-            if (progressMarks.empty()) return;
-            const int mark = progressMarks.front();
-            progressMarks.pop_front();
-            if (mark == kWithObject) {
-                progress = progressObjects.front();
-                progressObjects.pop_front();
-            }
+            if (progressQueue.empty()) return;
+            progress = std::move(progressQueue.front());
+            progressQueue.pop_front();
         }
-        progressUpdate(progress);
-        if (progress) progress->release();
+        progressUpdate(progress.get());
     }
 }
 

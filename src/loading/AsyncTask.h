@@ -50,8 +50,8 @@ private:
     engine::RefPtr<ObjectRe> result;
     engine::RefPtr<ObjectExecute> params;
 
-    enum ProgressMark { kWithoutObject = 0, kWithObject = 1 };
     std::mutex progressMutex;
-    std::deque<engine::Ref*> progressObjects;  // one reference each; guarded by progressMutex
-    std::deque<int> progressMarks;             // guarded by progressMutex
+    // Reports not yet shown, oldest first; a null entry is a report without an object. Guarded by
+    // progressMutex.
+    std::deque<engine::RefPtr<engine::Ref>> progressQueue;
 };

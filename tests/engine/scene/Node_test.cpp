@@ -314,6 +314,29 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     EXPECT_EQ(child->getOpacity(), 128);
 }
 
+// Adds a sibling while its parent's cascade walks the children list.
+class SiblingAdder : public Node {
+public:
+    static SiblingAdder* create() {
+        auto* node = new SiblingAdder();
+        node->autorelease();
+        return node;
+    }
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override {
+        Node::updateDisplayedOpacity(parentOpacity);
+        if (getParent()) getParent()->addChild(Node::create());
+    }
+};
+
+#ifndef NDEBUG
+TEST_F(NodeTest, ChangingTheChildrenDuringACascadeStopsADebugBuild) {
+    auto* parent = Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    parent->addChild(SiblingAdder::create());
+    EXPECT_DEATH(parent->setOpacity(100), "children list changed while a loop walked it");
+}
+#endif
+
 TEST_F(NodeTest, TagsNamesAndParents) {
     auto* parent = Node::create();
     auto* tagged = Node::create();
