@@ -13,13 +13,10 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 
 namespace {
-
-constexpr int kImageClose = 9;
-constexpr int kImageDownload = 10;
-constexpr int kImageDownloadPressed = 11;
 
 constexpr engine::Size kDesign{720, 1200};
 // Every part starts one screen height below where it shows and slides up by it.
@@ -77,15 +74,15 @@ bool AdvGameLayer::addPicture() {
 }
 
 void AdvGameLayer::addButtons() {
-    _downloadButton = createSpriteAt(kImageDownload, kDownloadShown - kSlide, true);
+    _downloadButton = createSpriteAt(img::kBtDownloadAdvgame, kDownloadShown - kSlide, true);
     addChild(_downloadButton);
 
-    _pressedDownloadButton = createSpriteAt(kImageDownloadPressed, kDownloadShown, true);
+    _pressedDownloadButton = createSpriteAt(img::kBtDownloadSelectAdvgame, kDownloadShown, true);
     _pressedDownloadButton->setVisible(false);
     addChild(_pressedDownloadButton);
 
     const float closeY = (_closeOnTop ? kCloseShownTop : kCloseShownBottom) - kSlide.y;
-    _closeButton = createSpriteAt(kImageClose, {closeButtonX(engine::randomInt(0, 10)), closeY}, true);
+    _closeButton = createSpriteAt(img::kBtCloseAdvgame, {closeButtonX(engine::randomInt(0, 10)), closeY}, true);
     addChild(_closeButton);
 }
 
