@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
 #include "ui/Toast.h"
 
@@ -12,6 +13,15 @@ AppManager* app() { return AppManager::getInstance(); }
 
 void showThreeToasts() {
     for (const char* text : {"First of three", "Second of three", "Third of three"}) Toast::show(app(), text, 1);
+}
+
+// Over the gallery, against --promo-server; without one, say how to get one.
+void showPromotion() {
+    if (AdvGameHelper::getServer().empty()) {
+        Toast::show(app(), "No promotion server: start with --promo-server URL", 2);
+        return;
+    }
+    AdvGameHelper::loadAdvGame(app());
 }
 
 }  // namespace
@@ -25,6 +35,7 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Three toasts", showThreeToasts},
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Promotion", showPromotion},
     };
     return entries;
 }
