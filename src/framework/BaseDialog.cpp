@@ -1,6 +1,7 @@
 #include "framework/BaseDialog.h"
 
 #include "app/AppManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -65,11 +66,12 @@ void BaseDialog::show() { AppManager::getInstance()->addDialog(this, true); }
 
 void BaseDialog::dismiss() {
     // The call-back may drop the last outside reference; keep the dialog alive until removed.
-    retain();
+    engine::RefPtr<BaseDialog> keep(this);
     if (_onDismiss) _onDismiss();
-    AppManager::getInstance()->removeDialog(this);
-    release();
+    leaveStack();
 }
+
+void BaseDialog::leaveStack() { AppManager::getInstance()->removeDialog(this); }
 
 void BaseDialog::registerTouch() {
     unRegisterTouch();
