@@ -48,7 +48,8 @@ bool ExitDialog::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void ExitDialog::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    const bool endsOutside = !kTouchArea.containsPoint(touch->getLocation());
-    if (_touchOutside && endsOutside) dismiss();
+    const bool closes = _touchOutside && !kTouchArea.containsPoint(touch->getLocation());
     _touchOutside = false;
+    // Last: closing may release the panel.
+    if (closes) dismiss();
 }
