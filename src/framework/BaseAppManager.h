@@ -24,6 +24,10 @@ public:
     static constexpr const char* kHintExit = "Press back again to exit";
     static constexpr float kHintExitSeconds = 1.5f;
 
+    // The one manager the game made (it is also the running scene), or null before it is made.
+    // Screens and dialogs reach their stack through it.
+    static BaseAppManager* getInstance();
+
     void update(float dt) override;
     virtual void addDialog(BaseDialog* dialog, bool dim);
     virtual void removeDialog(BaseDialog* dialog);
