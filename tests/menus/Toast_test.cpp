@@ -102,6 +102,13 @@ TEST_F(ToastTest, FadesInAndOutAroundItsDuration) {
     EXPECT_LT(label->getOpacity(), 160);
 }
 
+TEST_F(ToastTest, AToastForNoSceneIsDropped) {
+    Toast::show(nullptr, "nowhere", 1);
+    EXPECT_FALSE(Toast::mIsShowing);
+    Toast::show(app, "here", 1);
+    EXPECT_EQ(toastsOnScreen(), std::vector<std::string>{"here"});
+}
+
 TEST_F(ToastTest, TheExitHintIsAToastOfOneAndAHalfSeconds) {
     app->onShowHintExit();
     ASSERT_EQ(toastsOnScreen(), std::vector<std::string>{"Press back again to exit"});
