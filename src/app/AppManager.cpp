@@ -38,11 +38,6 @@ AppManager::AppManager() : _player(std::make_unique<PlayerModel>()) { setAudioVo
 
 AppManager::~AppManager() { setAudioVolumeSource(nullptr); }
 
-void AppManager::setViewScale(float scaleX, float scaleY) {
-    _scaleX = scaleX;
-    _scaleY = scaleY;
-}
-
 void AppManager::startApp() {
     startApp(ScreenCatalog::makeSplash);
 }

@@ -50,9 +50,6 @@ public:
     bool isVn() const { return _isVn; }
     float getValueMusic() const override { return _valueMusic; }
     float getValueEff() const override { return _valueEff; }
-    float getScaleX() const { return _scaleX; }
-    float getScaleY() const { return _scaleY; }
-    void setViewScale(float scaleX, float scaleY);
     const std::string& getDeviceId() const { return _deviceId; }
     PlayerModel* getPlayer() const { return _player.get(); }
 
@@ -63,8 +60,6 @@ private:
     bool _isVn = false;
     float _valueMusic = 0;
     float _valueEff = 0;
-    float _scaleX = 1;
-    float _scaleY = 1;
     std::string _deviceId;
     std::unique_ptr<PlayerModel> _player;
     int _hScore = 0;

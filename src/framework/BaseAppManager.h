@@ -57,6 +57,15 @@ public:
     void clearListRemove();
     void removeOldUnuser();
 
+    // The director's view scale factors, as the application set them at launch; panels use them
+    // to undo the stretch of the design onto the frame. (They hide Node's own scale on purpose.)
+    float getScaleX() const { return _viewScaleX; }
+    float getScaleY() const { return _viewScaleY; }
+    void setViewScale(float scaleX, float scaleY) {
+        _viewScaleX = scaleX;
+        _viewScaleY = scaleY;
+    }
+
     BaseScreen* getCurrentScreen() const { return _current; }
     const engine::RefVector<BaseScreen>& getScreens() const { return _screens; }
     const engine::RefVector<BaseDialog>& getDialogs() const { return _dialogs; }
@@ -82,4 +91,6 @@ private:
     engine::RefVector<BaseScreen> _finishing;
     engine::RefPtr<engine::Node> _topLayer;  // the screen layer or dialog that has control
     engine::RefVector<MyTexture> _listRemove;
+    float _viewScaleX = 1;
+    float _viewScaleY = 1;
 };

@@ -61,10 +61,13 @@ void BaseDialog::show() {
 
 void BaseDialog::dismiss() {
     // The call-back may drop the last outside reference; keep the dialog alive until removed.
-    retain();
+    engine::RefPtr<BaseDialog> keep(this);
     if (_onDismiss) _onDismiss();
+    leaveStack();
+}
+
+void BaseDialog::leaveStack() {
     if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->removeDialog(this);
-    release();
 }
 
 void BaseDialog::registerTouch() {
