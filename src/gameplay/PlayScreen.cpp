@@ -162,12 +162,12 @@ void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
     for (engine::Label* label : {lblLevel, lblScore}) {
         label->setAnchorPoint({0, 0.5f});
         label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
-        layer->addChild(label);
+        layer->addChild(label, kZHudLabels);
     }
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    layer->addChild(menu, 1);
+    layer->addChild(menu, kZPauseMenu);
     // The button only calls back while this screen's layer takes touches, and the screen outlives it.
     MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(kImagePause), [this](engine::Ref*) { pause(); });
     Util::reScaleSprite(pauseButton);
@@ -218,15 +218,15 @@ void PlayScreen::initHealthBar() {
     engine::Sprite* heart = MySprite::create(kImageHeart);
     heart->setAnchorPoint({0, 0.5f});
     heart->setPosition(30, 1150);
-    layer->addChild(heart, 6);
+    layer->addChild(heart, kZHealthHeart);
     engine::Sprite* frame = MySprite::create(kImageBarFrame);
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(70, 1150);
-    layer->addChild(frame, 5);
+    layer->addChild(frame, kZHealthBar);
     healthBar = MySprite::create(kImageBarFill);
     healthBar->setAnchorPoint({0, 0.5f});
     healthBar->setPosition(80, 1150);
-    layer->addChild(healthBar, 5);
+    layer->addChild(healthBar, kZHealthBar);
 }
 
 void PlayScreen::onLayerCreated() {
@@ -461,12 +461,13 @@ void PlayScreen::handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2&
 
 void PlayScreen::handleMainBeShoot(int damage, const engine::Vec2& point) {
     mainPlane->beShoot(damage, point);
-    showHealth(true);
+    showHealth();
 }
 
-void PlayScreen::showHealth(bool clampAtZero) {
+void PlayScreen::showHealth() {
+    // Never below 0: a negative scale would draw the bar mirrored. The health itself may be negative.
     const float fill = static_cast<float>(mainPlane->getHealth()) / kFullHealth;
-    healthBar->setScaleX(clampAtZero && fill <= 0 ? 0 : fill);
+    healthBar->setScaleX(std::max(fill, 0.f));
 }
 
 void PlayScreen::initItem(const engine::Vec2& point) {
@@ -546,7 +547,7 @@ void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& poin
                 app().playSoundEff(kSoundEatItem, false);
                 mainPlane->setItem(item->getType());
                 item->beEat();
-                showHealth(false);
+                showHealth();
             }
             break;
         default: break;

@@ -115,6 +115,16 @@ TEST_F(PlayScreenContactsTest, PickingUpAnItemGivesItsKindRemovesItAndRedrawsThe
     EXPECT_TRUE(onLayer<ItemModel>().empty());
 }
 
+TEST_F(PlayScreenContactsTest, AnItemPickedUpInTheStepThatTakesTheHealthBelowZeroLeavesTheBarEmpty) {
+    // The bullet's contact comes first (made first), then the pick-up redraws the bar.
+    putEnemyBullet(plane()->getPosition(), 25);
+    put(ItemModel::create(ItemModel::kTypeEvolve), plane()->getPosition());
+    step();
+    ASSERT_EQ(plane()->getHealth(), -50);
+    ASSERT_EQ(plane()->getBulletLevel(), 2) << "the item was picked up in the same step";
+    EXPECT_FLOAT_EQ(barScale(), 0) << "not mirrored";
+}
+
 TEST_F(PlayScreenContactsTest, APlayersBulletBooksItsHitAndOnlyAKillScores) {
     FlyModel* fly = firstFly();
     fly->setPosition(600, 700);
