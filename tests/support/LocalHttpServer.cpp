@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace testsupport {
 namespace {
 
 constexpr int kPollMs = 20;
+// Bounds an endless answer whose client never hangs up.
+constexpr std::size_t kMaxEndlessBytes = std::size_t{1} << 30;
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -142,10 +145,13 @@ void LocalHttpServer::answer(int connection, const HttpReply& reply) {
     if (reply.ending == HttpReply::Ending::CloseWithoutAnswer) return;
     if (!waitUnlessStopped(reply.delay)) return;
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    const bool endless = reply.ending == HttpReply::Ending::EndlessChunks;
+    head += endless ? std::string("Transfer-Encoding: chunked") : "Content-Length: " + std::to_string(reply.body.size());
+    head += "\r\nConnection: close\r\n";
     for (const auto& line : reply.headers) head += line + "\r\n";
     head += "\r\n";
     if (!sendAll(connection, head)) return;
+    if (endless) return sendEndlessChunks(connection, reply);
 
     const std::size_t total = reply.ending == HttpReply::Ending::CloseMidBody ? reply.body.size() / 2 : reply.body.size();
     const std::size_t pieces = static_cast<std::size_t>(std::max(reply.chunks, 1));
@@ -153,6 +159,16 @@ void LocalHttpServer::answer(int connection, const HttpReply& reply) {
     for (std::size_t offset = 0; offset < total; offset += pieceSize) {
         if (offset > 0 && !waitUnlessStopped(reply.chunkGap)) return;
         if (!sendAll(connection, reply.body.substr(offset, std::min(pieceSize, total - offset)))) return;
+    }
+}
+
+void LocalHttpServer::sendEndlessChunks(int connection, const HttpReply& reply) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", reply.body.size());
+    const std::string chunk = size + reply.body + "\r\n";
+    for (std::size_t sent = 0; sent < kMaxEndlessBytes && !reply.body.empty(); sent += reply.body.size()) {
+        if (sent > 0 && reply.chunkGap.count() > 0 && !waitUnlessStopped(reply.chunkGap)) return;
+        if (_stopping || !sendAll(connection, chunk)) return;
     }
 }
 

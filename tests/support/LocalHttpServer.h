@@ -20,7 +20,8 @@ struct HttpExchange {
 
 // How the server answers one request.
 struct HttpReply {
-    enum class Ending { Complete, CloseWithoutAnswer, CloseMidBody };
+    // EndlessChunks: a chunked body that repeats `body` until the client hangs up (or 1 GiB).
+    enum class Ending { Complete, CloseWithoutAnswer, CloseMidBody, EndlessChunks };
 
     int status = 200;
     std::vector<std::string> headers;
@@ -52,6 +53,7 @@ private:
     bool readRequest(int connection, HttpExchange& exchange);
     bool waitUnlessStopped(std::chrono::milliseconds duration);
     void answer(int connection, const HttpReply& reply);
+    void sendEndlessChunks(int connection, const HttpReply& reply);
 
     Handler _handler;
     int _listener = -1;
