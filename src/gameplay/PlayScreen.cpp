@@ -519,10 +519,12 @@ bool PlayScreen::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void PlayScreen::touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
-    // Only the body that is not the wall ever leaves.
+    // Only the body that is not the wall ever leaves. The shield rides on the plane and is left
+    // alone like it: its sprite goes only when its time has run out.
     engine::PhysicsBody* leaving = bodyA->getCategoryBitmask() == kWallCategory ? bodyB : bodyA;
     const int kind = leaving->getCategoryBitmask();
-    if (kind == MainPlaneModel::kCategory || kind == FlyModel::kCategory || !leaving->getNode()) return;
+    const bool stays = kind == MainPlaneModel::kCategory || kind == MainPlaneModel::kShieldCategory || kind == FlyModel::kCategory;
+    if (stays || !leaving->getNode()) return;
     leaving->setEnabled(false);
     leaving->getNode()->removeFromParent();
 }
