@@ -12,15 +12,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/InfiniteParallaxNode.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/gameplay/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {
-
-constexpr int kImageBackdrop = 21;
-constexpr int kImageBarFrame = 22;
-constexpr int kImageHeart = 37;
 
 // `node` and everything under it in the order a frame draws them: the children below z 0, the
 // node, then the other children, each group by z-order and then by arrival.
@@ -58,7 +55,7 @@ protected:
     std::set<engine::Node*> hudNodes() const {
         std::set<engine::Node*> hud{screen->lblLevel, screen->lblScore, screen->healthBar};
         for (engine::Node* child : layer()->getChildren()) {
-            if (dynamic_cast<engine::Menu*>(child) || shows(child, kImageHeart) || shows(child, kImageBarFrame)) {
+            if (dynamic_cast<engine::Menu*>(child) || shows(child, img::kIcHearth) || shows(child, img::kBgHearth)) {
                 hud.insert(child);
             }
         }
@@ -70,7 +67,7 @@ protected:
         for (engine::Node* child : layer()->getChildren()) {
             const bool wall = child->getPhysicsBody() &&
                               child->getPhysicsBody()->getCategoryBitmask() == PlayScreen::kWallCategory;
-            const bool scenery = wall || dynamic_cast<InfiniteParallaxNode*>(child) || shows(child, kImageBackdrop);
+            const bool scenery = wall || dynamic_cast<InfiniteParallaxNode*>(child) || shows(child, img::kBgGameplay);
             if (!scenery && !hud.count(child)) found.push_back(child);
         }
         return found;

@@ -4,7 +4,8 @@
 #include "engine/scene/Menu.h"
 #include "menus/MenuFixture.h"
 #include "resources/AudioPlayback.h"
-#include "screens/MenuIds.h"
+#include "resources/ImageIds.h"
+#include "resources/SoundIds.h"
 #include "screens/MenuScreen.h"
 #include "ui/MenuItemLabelEx.h"
 
@@ -25,7 +26,7 @@ protected:
         for (engine::Menu* menu : childrenOf<engine::Menu>(currentLayer())) {
             for (MenuItemLabelEx* item : childrenOf<MenuItemLabelEx>(menu)) {
                 auto* icon = static_cast<engine::Sprite*>(item->getLabel());
-                if (shows(icon, menuids::kImageSoundOn) || shows(icon, menuids::kImageSoundOff)) return item;
+                if (shows(icon, img::kBtSoundon) || shows(icon, img::kBtSoundoff)) return item;
             }
         }
         return nullptr;
@@ -39,18 +40,18 @@ TEST_F(SoundSwitchRestartTest, AStoredMusicVolumeOfZeroStartsWithSoundOffAndOneT
     startToMenu();
     ASSERT_NE(soundButton(), nullptr);
     EXPECT_FALSE(app->soundIsPlay());
-    EXPECT_TRUE(shows(soundIcon(), menuids::kImageSoundOff));
+    EXPECT_TRUE(shows(soundIcon(), img::kBtSoundoff));
     EXPECT_FALSE(isPlayingBG());
-    EXPECT_EQ(effectsStartedDuring([&] { app->playSoundEff(menuids::kSoundClick, false); }), 0);
+    EXPECT_EQ(effectsStartedDuring([&] { app->playSoundEff(snd::kClick2, false); }), 0);
     EXPECT_FLOAT_EQ(settings().getFloatForKey(AppManager::kKeyMusicVolume, -1), 0) << "start-up writes nothing";
 
     const engine::Vec2 at = menutest::worldPosition(soundButton());
     EXPECT_EQ(effectsStartedDuring([&] { tap(at); }), 1) << "the click of switching on";
     EXPECT_TRUE(app->soundIsPlay());
-    EXPECT_TRUE(shows(soundIcon(), menuids::kImageSoundOn));
+    EXPECT_TRUE(shows(soundIcon(), img::kBtSoundon));
     EXPECT_TRUE(isPlayingBG());
     EXPECT_EQ(currsoundbg, "sound/bg2.mp3");
-    EXPECT_EQ(effectsStartedDuring([&] { app->playSoundEff(menuids::kSoundClick, false); }), 1);
+    EXPECT_EQ(effectsStartedDuring([&] { app->playSoundEff(snd::kClick2, false); }), 1);
     EXPECT_FLOAT_EQ(settings().getFloatForKey(AppManager::kKeyMusicVolume, -1), 1);
 }
 
