@@ -22,11 +22,6 @@ const std::regex& serverPattern() {
     return pattern;
 }
 
-std::string stringOrEmpty(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* value = ParserJson::getMember(object, name);
-    return value ? ParserJson::getString(*value) : std::string();
-}
-
 // An answer without an integer "isforce" is treated as not forced.
 int integerOrZero(const rapidjson::Value& object, const char* name) {
     const rapidjson::Value* value = ParserJson::getMember(object, name);
@@ -74,8 +69,8 @@ void AdvGameHelper::onAnswer(const SceneRef& scene, const char* body) {
         engine::log("promotion: the answer is not a JSON object; nothing shown");
         return;
     }
-    const std::string link = stringOrEmpty(answer, "linkmarket");
-    const std::string image = stringOrEmpty(answer, "linkimage");
+    const std::string link = ParserJson::getMemberString(answer, "linkmarket");
+    const std::string image = ParserJson::getMemberString(answer, "linkimage");
     if (image.empty()) {
         engine::log("promotion: the answer names no picture; nothing shown");
         return;

@@ -158,12 +158,12 @@ void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
     for (engine::Label* label : {lblLevel, lblScore}) {
         label->setAnchorPoint({0, 0.5f});
         label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
-        layer->addChild(label);
+        layer->addChild(label, kZHudLabels);
     }
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    layer->addChild(menu, 1);
+    layer->addChild(menu, kZPauseMenu);
     // The button only calls back while this screen's layer takes touches, and the screen outlives it.
     MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(img::kBtPause), [this](engine::Ref*) { pause(); });
     Util::reScaleSprite(pauseButton);
@@ -214,15 +214,15 @@ void PlayScreen::initHealthBar() {
     engine::Sprite* heart = MySprite::create(img::kIcHearth);
     heart->setAnchorPoint({0, 0.5f});
     heart->setPosition(30, 1150);
-    layer->addChild(heart, 6);
+    layer->addChild(heart, kZHealthHeart);
     engine::Sprite* frame = MySprite::create(img::kBgHearth);
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(70, 1150);
-    layer->addChild(frame, 5);
+    layer->addChild(frame, kZHealthBar);
     healthBar = MySprite::create(img::kHearthPlayer);
     healthBar->setAnchorPoint({0, 0.5f});
     healthBar->setPosition(80, 1150);
-    layer->addChild(healthBar, 5);
+    layer->addChild(healthBar, kZHealthBar);
 }
 
 void PlayScreen::onLayerCreated() {
@@ -457,12 +457,13 @@ void PlayScreen::handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2&
 
 void PlayScreen::handleMainBeShoot(int damage, const engine::Vec2& point) {
     mainPlane->beShoot(damage, point);
-    showHealth(true);
+    showHealth();
 }
 
-void PlayScreen::showHealth(bool clampAtZero) {
+void PlayScreen::showHealth() {
+    // Never below 0: a negative scale would draw the bar mirrored. The health itself may be negative.
     const float fill = static_cast<float>(mainPlane->getHealth()) / kFullHealth;
-    healthBar->setScaleX(clampAtZero && fill <= 0 ? 0 : fill);
+    healthBar->setScaleX(std::max(fill, 0.f));
 }
 
 void PlayScreen::initItem(const engine::Vec2& point) {
@@ -483,13 +484,14 @@ void PlayScreen::removeFromWave(FlyModel* fly) {
 
 // --- contacts ---
 
-// Every pair of body categories that the bitmasks let touch, and what happens to it. A pair that is
-// not here has no effect.
+// Every pair of body categories that the bitmasks let touch, and what happens to it (a null rule:
+// nothing). A pair that is not here cannot touch.
 const std::array<PlayScreen::ContactRule, 10>& PlayScreen::contactRules() {
     static const std::array<ContactRule, 10> rules{{
         {kWallCategory, BulletModel::kCategoryMain, &PlayScreen::leaveField},
         {kWallCategory, BulletModel::kCategoryFly, &PlayScreen::leaveField},
-        {kWallCategory, MainPlaneModel::kShieldCategory, &PlayScreen::leaveField},
+        // The shield rides on the plane: the wall leaves it alone, and its sprite goes when its time is up.
+        {kWallCategory, MainPlaneModel::kShieldCategory, nullptr},
         {MainPlaneModel::kCategory, FlyModel::kCategory, &PlayScreen::ramFly},
         {MainPlaneModel::kCategory, BulletModel::kCategoryFly, &PlayScreen::hitPlane},
         {MainPlaneModel::kCategory, ItemModel::kCategory, &PlayScreen::eatItem},
@@ -509,11 +511,11 @@ bool PlayScreen::onContactBegin(engine::PhysicsContact& contact) {
     const int b = bodyB->getCategoryBitmask();
     for (const ContactRule& rule : contactRules()) {
         if (rule.first == a && rule.second == b) {
-            (this->*rule.apply)(bodyA, bodyB, firstContactPoint(contact));
+            if (rule.apply) (this->*rule.apply)(bodyA, bodyB, firstContactPoint(contact));
             break;
         }
         if (rule.first == b && rule.second == a) {
-            (this->*rule.apply)(bodyB, bodyA, firstContactPoint(contact));
+            if (rule.apply) (this->*rule.apply)(bodyB, bodyA, firstContactPoint(contact));
             break;
         }
     }
@@ -546,7 +548,7 @@ void PlayScreen::eatItem(engine::PhysicsBody*, engine::PhysicsBody* itemBody, co
     app().playSoundEff(snd::kEatItem, false);
     mainPlane->setItem(item->getType());
     item->beEat();
-    showHealth(false);
+    showHealth();
 }
 
 void PlayScreen::shootFly(engine::PhysicsBody* flyBody, engine::PhysicsBody* bulletBody, const engine::Vec2& point) {

@@ -33,6 +33,13 @@ public:
     static constexpr int kStatePlaying = 2;
     static constexpr int kStateGameOver = 3;
 
+    // The HUD's z-orders on the layer, above every actor (the plane, flies, bullets, items and
+    // their effects are all at 0), in the order the HUD's own parts overlap.
+    static constexpr int kZHudLabels = 10;
+    static constexpr int kZPauseMenu = 11;
+    static constexpr int kZHealthBar = 15;
+    static constexpr int kZHealthHeart = 16;
+
     static constexpr int kWallCategory = 50;
     static constexpr int kWallContactTest = 12;
     // The plane's health that fills the bar.
@@ -68,8 +75,8 @@ public:
     void pause();
     // `point` clamped into 20..700 x 20..1180.
     static engine::Vec2 checkTouch(const engine::Vec2& point);
-    // A contact rule: what happens when a body of category `first` touches one of `second`. The
-    // rule gets the bodies in that order, and the first contact point.
+    // A contact rule: what happens when a body of category `first` touches one of `second` (null:
+    // nothing). The rule gets the bodies in that order, and the first contact point.
     using ContactAction = void (PlayScreen::*)(engine::PhysicsBody*, engine::PhysicsBody*, const engine::Vec2&);
     struct ContactRule {
         int first;
@@ -140,7 +147,7 @@ private:
     void completeLevel();
 
     // The rules, one per row of contactRules().
-    // A bullet or the shield reaches the wall around the field and goes.
+    // A bullet reaches the wall around the field and goes.
     void leaveField(engine::PhysicsBody* wall, engine::PhysicsBody* leaving, const engine::Vec2& point);
     void ramFly(engine::PhysicsBody* plane, engine::PhysicsBody* fly, const engine::Vec2& point);
     void hitPlane(engine::PhysicsBody* plane, engine::PhysicsBody* bullet, const engine::Vec2& point);
@@ -153,7 +160,8 @@ private:
     void crushFly(FlyModel* fly);
     // The current wave's removeFromNode; nothing when there is no wave.
     void removeFromWave(FlyModel* fly);
-    void showHealth(bool clampAtZero);
+    // The bar's fill: health / 200, at least 0.
+    void showHealth();
     void startGameOverLabel();
     void finishRun();
     // Forgets every node of the layer that is going away.
