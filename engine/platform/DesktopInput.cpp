@@ -37,6 +37,10 @@ void DesktopInput::mouseMoved(const Vec2& windowPoint) {
     dispatcher().dispatchTouch(TouchPhase::Moved, kTouchId, _lastPoint);
 }
 
+void DesktopInput::mouseWheel(const Vec2& windowPoint, const Vec2& notches) {
+    dispatcher().dispatchMouseScroll(toDesign(windowPoint), notches);
+}
+
 void DesktopInput::cancelTouch() {
     if (!_touching) return;
     _touching = false;

@@ -18,6 +18,8 @@ public:
     void leftButtonUp(const Vec2& windowPoint);
     // Moves the touch while the button is held; otherwise nothing.
     void mouseMoved(const Vec2& windowPoint);
+    // The wheel turned by `notches` (y > 0 away from the user) with the pointer at `windowPoint`.
+    void mouseWheel(const Vec2& windowPoint, const Vec2& notches);
     // Cancels a touch in progress (the window lost focus mid-drag).
     void cancelTouch();
     bool isTouching() const { return _touching; }

@@ -98,6 +98,12 @@ bool DesktopWindow::pumpEvents(Application& application) {
                 if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonUp(Vec2(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION: _input.mouseMoved(Vec2(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                _input.mouseWheel(Vec2(event.wheel.mouseX, event.wheel.mouseY),
+                                  Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip));
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 // Auto-repeat would press the back key many times for one press.

@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerMouse.h"
+#include "engine/core/EventMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "tests/support/GameHarness.h"
@@ -73,3 +75,15 @@ TEST_F(DesktopInputTest, KeysGoToKeyboardListeners) {
 }
 
 }  // namespace
+
+TEST_F(DesktopInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpace) {
+    std::vector<std::pair<Vec2, Vec2>> wheels;
+    auto* mouse = engine::EventListenerMouse::create();
+    mouse->onMouseScroll = [&wheels](engine::EventMouse* e) { wheels.emplace_back(e->getLocation(), e->getScroll()); };
+    dispatcher().addEventListenerWithFixedPriority(mouse, 1);
+    input.mouseWheel({180, 250}, {0, -2});
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_TRUE(wheels[0].first.fuzzyEquals({360, 600}, 1e-3f));
+    EXPECT_EQ(wheels[0].second, Vec2(0, -2));
+    EXPECT_TRUE(events.empty());  // no touch
+}
