@@ -19,11 +19,16 @@ constexpr int kScreenZ = 0;
 constexpr int kNoAnimation = -1;
 constexpr int kSlideForward = 1;
 constexpr int kSlideAfterFinish = 2;
+
+BaseAppManager* gManager = nullptr;
 }  // namespace
 
-BaseAppManager::BaseAppManager() = default;
+BaseAppManager* BaseAppManager::getInstance() { return gManager; }
+
+BaseAppManager::BaseAppManager() { gManager = this; }
 
 BaseAppManager::~BaseAppManager() {
+    if (gManager == this) gManager = nullptr;
     _screens.clear();
     _dialogs.clear();
     _current = nullptr;

@@ -22,6 +22,10 @@ public:
     static constexpr int kDialogZ = 1000;
     static constexpr std::size_t kKeptTextures = 50;
 
+    // The one manager the game made (it is also the running scene), or null before it is made.
+    // Screens and dialogs reach their stack through it.
+    static BaseAppManager* getInstance();
+
     void update(float dt) override;
     virtual void addDialog(BaseDialog* dialog, bool dim);
     virtual void removeDialog(BaseDialog* dialog);
