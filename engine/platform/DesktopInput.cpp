@@ -1,7 +1,10 @@
 #include "engine/platform/DesktopInput.h"
 
+#include <cstring>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/IMEDispatcher.h"
 
 namespace engine {
 namespace {
@@ -48,7 +51,19 @@ void DesktopInput::cancelTouch() {
 }
 
 void DesktopInput::key(KeyCode code, bool pressed) {
-    if (code != KeyCode::None) dispatcher().dispatchKey(code, pressed);
+    if (code == KeyCode::None) return;
+    dispatcher().dispatchKey(code, pressed);
+    if (pressed) keyRepeated(code);
+}
+
+void DesktopInput::keyRepeated(KeyCode code) {
+    IMEDispatcher& ime = IMEDispatcher::getInstance();
+    if (code == KeyCode::Backspace) ime.dispatchDeleteBackward();
+    if (code == KeyCode::Enter) ime.dispatchInsertText("\n", 1);
+}
+
+void DesktopInput::textInput(const char* utf8) {
+    if (utf8) IMEDispatcher::getInstance().dispatchInsertText(utf8, std::strlen(utf8));
 }
 
 }  // namespace engine

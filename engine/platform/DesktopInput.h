@@ -24,7 +24,13 @@ public:
     void cancelTouch();
     bool isTouching() const { return _touching; }
 
+    // A key goes to the keyboard listeners; while a text field is attached to the keyboard,
+    // Backspace also deletes in it and Enter types a newline into it.
     void key(KeyCode code, bool pressed);
+    // A held key repeating: only the text field hears it (Backspace deletes on).
+    void keyRepeated(KeyCode code);
+    // Text the system typed (UTF-8), for the attached text field.
+    void textInput(const char* utf8);
 
     Vec2 toDesign(const Vec2& windowPoint) const;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/IMEDispatcher.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ void DesktopWindow::updateWindowSize() {
 }
 
 bool DesktopWindow::pumpEvents(Application& application) {
+    syncTextInput();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -106,9 +108,14 @@ bool DesktopWindow::pumpEvents(Application& application) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                // Auto-repeat would press the back key many times for one press.
-                if (!event.key.repeat) _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                // Auto-repeat would press the back key many times for one press; it only edits text.
+                if (!event.key.repeat) {
+                    _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                } else if (event.type == SDL_KEYDOWN) {
+                    _input.keyRepeated(toKeyCode(event.key.keysym.sym));
+                }
                 break;
+            case SDL_TEXTINPUT: _input.textInput(event.text.text); break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(); break;
@@ -133,6 +140,17 @@ bool DesktopWindow::pumpEvents(Application& application) {
         }
     }
     return open;
+}
+
+void DesktopWindow::syncTextInput() {
+    // SDL reports typed text only between Start and StopTextInput (and starts it by default).
+    const bool wanted = IMEDispatcher::getInstance().getAttachedDelegate() != nullptr;
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void DesktopWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }

@@ -6,6 +6,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerMouse.h"
+#include "engine/core/IMEDelegate.h"
 #include "engine/core/EventMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
@@ -86,4 +87,22 @@ TEST_F(DesktopInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpac
     EXPECT_TRUE(wheels[0].first.fuzzyEquals({360, 600}, 1e-3f));
     EXPECT_EQ(wheels[0].second, Vec2(0, -2));
     EXPECT_TRUE(events.empty());  // no touch
+}
+
+TEST_F(DesktopInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
+    struct Recorder : engine::IMEDelegate {
+        void insertText(const char* text, std::size_t length) override { typed.emplace_back(text, length); }
+        void deleteBackward() override { typed.emplace_back("<del>"); }
+        std::vector<std::string> typed;
+    } field;
+    input.textInput("x");  // nothing attached: nobody hears it
+    field.attachWithIME();
+    input.textInput("\xC3\xA9");
+    input.key(engine::KeyCode::Backspace, true);
+    input.keyRepeated(engine::KeyCode::Backspace);
+    input.key(engine::KeyCode::Backspace, false);
+    input.key(engine::KeyCode::Enter, true);
+    EXPECT_EQ(field.typed, (std::vector<std::string>{"\xC3\xA9", "<del>", "<del>", "\n"}));
+    // The keys themselves still reach the keyboard listeners, once each.
+    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Enter}));
 }
