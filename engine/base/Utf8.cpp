@@ -79,6 +79,14 @@ std::size_t utf8CharacterCount(std::string_view text) {
     return count;
 }
 
+std::size_t utf8PrefixLength(std::string_view text, std::size_t characters) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isContinuation(text[i]) && seen++ == characters) return i;
+    }
+    return text.size();
+}
+
 std::size_t utf8LengthWithoutLastCharacter(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && isContinuation(text[end - 1])) --end;

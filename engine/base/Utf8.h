@@ -18,6 +18,8 @@ void appendUtf8(std::string& out, char32_t code);
 std::string sanitizedUtf8(std::string_view text);
 // Characters (code points) in well-formed `text`.
 std::size_t utf8CharacterCount(std::string_view text);
+// Byte length of the first `characters` characters of well-formed `text` (all of it when shorter).
+std::size_t utf8PrefixLength(std::string_view text, std::size_t characters);
 // Byte length of well-formed `text` without its last character (0 for an empty text).
 std::size_t utf8LengthWithoutLastCharacter(std::string_view text);
 

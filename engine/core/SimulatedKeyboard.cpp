@@ -32,14 +32,20 @@ void SimulatedKeyboard::makePanel() {
     const Rect hidden = hiddenRect();
     _panel = LayerColor::create(kPanelColor, hidden.size.width, hidden.size.height);
     _panel->setPosition(hidden.origin);
+}
+
+void SimulatedKeyboard::listenToTouches() {
+    // Anew for each scene it joins: a director reset drops every listener.
+    EventDispatcher& dispatcher = *Director::getInstance()->getEventDispatcher();
     LayerColor* panel = _panel.get();
+    dispatcher.removeEventListenersForTarget(panel);
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this, panel](Touch* touch, Event*) {
         const Size& size = panel->getContentSize();
         return _shown && Rect(0, 0, size.width, size.height).containsPoint(panel->convertToNodeSpace(touch->getLocation()));
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, panel);
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, panel);
 }
 
 void SimulatedKeyboard::slideTo(const Rect& rect) {
@@ -50,6 +56,7 @@ void SimulatedKeyboard::slideTo(const Rect& rect) {
         if (_panel->getParent()) _panel->removeFromParentAndCleanup(true);
         _panel->setPosition(hiddenRect().origin);
         scene->addChild(_panel.get(), kZOrder);
+        listenToTouches();
     }
     _panel->stopActionByTag(kSlideTag);
     auto* slide = MoveTo::create(kSlideSeconds, rect.origin);

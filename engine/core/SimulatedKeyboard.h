@@ -28,6 +28,7 @@ public:
 
 private:
     void makePanel();
+    void listenToTouches();
     void slideTo(const Rect& rect);
 
     RefPtr<LayerColor> _panel;

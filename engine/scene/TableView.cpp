@@ -49,8 +49,11 @@ Size TableView::cellSizeAt(std::ptrdiff_t index) { return _dataSource ? _dataSou
 void TableView::reloadData() {
     releaseTouchedCell();
     while (!_cellsUsed.empty()) moveCellOutOfSight(_cellsUsed.begin()->second.get());
+    // Cell 0 at the top: what is in sight keeps its distance from the top as the content changes.
+    const float fromTop = getContentOffset().y + getContainer()->getContentSize().height * getContainer()->getScaleY() - getViewSize().height;
     _updateCellPositions();
     __updateContentSize();
+    if (_fillOrder == VerticalFillOrder::TopDown) setContentOffset(Vec2(getContentOffset().x, minContainerOffset().y + fromTop));
     // Fewer cells may leave the offset past the end.
     relocateContainer(false);
     layoutVisibleCells();
@@ -122,7 +125,7 @@ void TableView::layoutVisibleCells() {
     const float left = -offset.x / scaleX, bottom = -offset.y / scaleY;
     const float right = left + getViewSize().width / scaleX, top = bottom + getViewSize().height / scaleY;
     // In index order the first cell in sight is at the top left (top-down) or bottom left.
-    const bool topDown = fillsFromTheTop();
+    const bool topDown = _fillOrder == VerticalFillOrder::TopDown;
     const std::ptrdiff_t first = _indexFromOffset(Vec2(left, topDown ? top : bottom));
     const std::ptrdiff_t last = _indexFromOffset(Vec2(right, topDown ? bottom : top));
     const std::ptrdiff_t start = std::min(first, last), end = std::max(first, last);
@@ -137,20 +140,16 @@ void TableView::layoutVisibleCells() {
     }
 }
 
-bool TableView::fillsFromTheTop() const {
-    return _fillOrder == VerticalFillOrder::TopDown && getDirection() != ScrollDirection::Horizontal;
-}
-
 std::ptrdiff_t TableView::_indexFromOffset(Vec2 offset) {
     const std::ptrdiff_t count = cellCount();
     if (count == 0) return TableViewCell::kInvalidIndex;
-    if (fillsFromTheTop()) offset.y = getContainer()->getContentSize().height - offset.y;
+    if (_fillOrder == VerticalFillOrder::TopDown) offset.y = getContainer()->getContentSize().height - offset.y;
     return std::clamp<std::ptrdiff_t>(__indexFromOffset(offset), 0, count - 1);
 }
 
 Vec2 TableView::_offsetFromIndex(std::ptrdiff_t index) {
     Vec2 offset = __offsetFromIndex(index);
-    if (fillsFromTheTop()) {
+    if (_fillOrder == VerticalFillOrder::TopDown) {
         offset.y = getContainer()->getContentSize().height - offset.y - cellSizeAt(index).height;
     }
     return offset;

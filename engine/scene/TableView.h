@@ -21,9 +21,9 @@ enum class VerticalFillOrder { TopDown, BottomUp };
 // initial direction) or one row (horizontal). Only the cells in sight exist: those that scroll
 // out are kept for reuse (dequeueCell) and the data source is asked for those that scroll in.
 // The arithmetic between offsets, indices, cell positions and the content size lives in virtual
-// hooks, so a table with another layout (several columns) overrides only those. Offsets given to
-// and returned by the hooks are in the container's space with y counted from the bottom; the
-// fill order is applied around them. The data source and the delegate are not owned.
+// hooks, so a table with another layout (several columns) overrides only those. The hooks count y
+// from the edge where cell 0 lies (the top for TopDown, in either direction), so the fill order
+// is applied around them. The data source and the delegate are not owned.
 class TableView : public ScrollView {
 public:
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
@@ -47,11 +47,13 @@ public:
     void updateCellAtIndex(std::ptrdiff_t index);
     // Cells in sight.
     std::size_t getUsedCellCount() const { return _cellsUsed.size(); }
+    // The position list: n + 1 running positions along the scrolling axis.
+    const std::vector<float>& getCellPositions() const { return _cellsPositions; }
 
     // --- layout hooks ---
-    // The index whose cell contains `offset` (bottom-up container space), clamped to the cells.
+    // The index whose cell contains `offset` (y from cell 0's edge), clamped to the cells.
     virtual std::ptrdiff_t __indexFromOffset(Vec2 offset);
-    // The bottom-up container position of the cell at `index`.
+    // The position of the cell at `index` (y from cell 0's edge to the cell's near side).
     virtual Vec2 __offsetFromIndex(std::ptrdiff_t index);
     // Fills the position list: n + 1 running positions along the scrolling axis.
     virtual void _updateCellPositions();
@@ -80,8 +82,6 @@ protected:
     std::optional<ScrollDirection> _oldDirection;
 
 private:
-    // Cell 0 at the top: the fill order is top-down and the cells do not run along x.
-    bool fillsFromTheTop() const;
     void layoutVisibleCells();
     void moveCellOutOfSight(TableViewCell* cell);
     void placeCell(TableViewCell* cell, std::ptrdiff_t index);

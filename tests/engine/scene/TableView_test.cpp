@@ -114,8 +114,9 @@ TEST_F(TableViewTest, HorizontalTablesLayCellsAlongX) {
     EXPECT_EQ(table->getContentSize(), Size(20000, 200));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));
     EXPECT_EQ(visibleIndices(), (std::vector<std::ptrdiff_t>{0, 1}));
-    EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 0));
+    // Top-down: the 50-high cells hug the top of the 200-high container.
+    EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 150));
     table->setContentOffset(Vec2(-300, 0));
     EXPECT_EQ(visibleIndices(), (std::vector<std::ptrdiff_t>{1, 2}));
-    EXPECT_EQ(table->cellAtIndex(2)->getPosition(), Vec2(400, 0));
+    EXPECT_EQ(table->cellAtIndex(2)->getPosition(), Vec2(400, 150));
 }
