@@ -25,16 +25,9 @@ TextFieldLayer* TextFieldLayer::create(const std::string& placeHolder, const std
                                        float width, engine::TextHAlignment alignment, const std::string& bgImage,
                                        const std::string& bgFocusImage, const engine::Color4B& placeHolderColor,
                                        const engine::Color4B& textColor) {
-    auto* layer = new TextFieldLayer;
-    layer->placeHolder = placeHolder;
-    layer->fontName = fontName;
-    layer->fontSize = fontSize;
+    auto* layer = new TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
     layer->width = width;
     layer->alignment = alignment;
-    layer->bgImage = bgImage;
-    layer->bgFocusImage = bgFocusImage;
-    layer->placeHolderColor = placeHolderColor;
-    layer->textColor = textColor;
     return finishCreate(layer);
 }
 
@@ -42,19 +35,23 @@ TextFieldLayer* TextFieldLayer::create(const std::string& placeHolder, const std
                                        const engine::Size& size, const std::string& bgImage,
                                        const std::string& bgFocusImage, const engine::Color4B& placeHolderColor,
                                        const engine::Color4B& textColor) {
-    auto* layer = new TextFieldLayer;
-    layer->placeHolder = placeHolder;
-    layer->fontName = fontName;
-    layer->fontSize = fontSize;
+    auto* layer = new TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
     layer->width = size.width;
-    layer->bgImage = bgImage;
-    layer->bgFocusImage = bgFocusImage;
-    layer->placeHolderColor = placeHolderColor;
-    layer->textColor = textColor;
     layer->multi = true;
     layer->size = size;
     return finishCreate(layer);
 }
+
+TextFieldLayer::TextFieldLayer(const std::string& placeHolder, const std::string& fontName, float fontSize,
+                               const std::string& bgImage, const std::string& bgFocusImage,
+                               const engine::Color4B& placeHolderColor, const engine::Color4B& textColor)
+    : placeHolder(placeHolder),
+      fontName(fontName),
+      fontSize(fontSize),
+      bgImage(bgImage),
+      bgFocusImage(bgFocusImage),
+      placeHolderColor(placeHolderColor),
+      textColor(textColor) {}
 
 TextFieldLayer* TextFieldLayer::finishCreate(TextFieldLayer* layer) {
     if (!layer->init()) {

@@ -56,7 +56,9 @@ public:
     static constexpr float kInset = 20;
 
 protected:
-    TextFieldLayer() = default;
+    TextFieldLayer(const std::string& placeHolder, const std::string& fontName, float fontSize,
+                   const std::string& bgImage, const std::string& bgFocusImage,
+                   const engine::Color4B& placeHolderColor, const engine::Color4B& textColor);
 
 private:
     static TextFieldLayer* finishCreate(TextFieldLayer* layer);
