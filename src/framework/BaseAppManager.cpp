@@ -11,6 +11,7 @@
 #include "framework/BaseLayer.h"
 #include "framework/BaseScreen.h"
 #include "resources/MyTexture.h"
+#include "ui/Toast.h"
 #include "util/base64.h"
 
 namespace {
@@ -250,6 +251,8 @@ void BaseAppManager::onBackPress() {
     }
     if (_screens.size() >= 2 && _screens.back()->getStateBackPress() == 1) finishCurrentScreen();
 }
+
+void BaseAppManager::onShowHintExit() { Toast::show(this, kHintExit, kHintExitSeconds); }
 
 void BaseAppManager::finishApp() { engine::Director::getInstance()->end(); }
 

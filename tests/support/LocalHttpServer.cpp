@@ -87,6 +87,24 @@ std::vector<HttpExchange> LocalHttpServer::received() const {
     return _received;
 }
 
+void LocalHttpServer::releaseHeld() {
+    {
+        std::lock_guard lock(_mutex);
+        ++_releases;
+    }
+    _stopped.notify_all();
+}
+
+int LocalHttpServer::heldCount() const {
+    std::lock_guard lock(_mutex);
+    return _held;
+}
+
+int LocalHttpServer::maxConcurrent() const {
+    std::lock_guard lock(_mutex);
+    return _maxConcurrent;
+}
+
 void LocalHttpServer::acceptLoop() {
     while (!_stopping) {
         if (!readable(_listener)) continue;
@@ -104,6 +122,7 @@ void LocalHttpServer::serve(int connection) {
             std::lock_guard lock(_mutex);
             _received.push_back(exchange);
         }
+        beginExchange();
         answer(connection, _handler(exchange));
     }
     close(connection);
@@ -141,7 +160,36 @@ bool LocalHttpServer::waitUnlessStopped(std::chrono::milliseconds duration) {
     return !_stopped.wait_for(lock, duration, [this] { return _stopping.load(); });
 }
 
+// False when the server is stopped while the answer is held.
+bool LocalHttpServer::waitWhileHeld() {
+    std::unique_lock lock(_mutex);
+    const int releases = _releases;
+    ++_held;
+    _stopped.wait(lock, [&] { return _stopping.load() || _releases != releases; });
+    --_held;
+    return !_stopping;
+}
+
+void LocalHttpServer::beginExchange() {
+    std::lock_guard lock(_mutex);
+    _maxConcurrent = std::max(_maxConcurrent, ++_concurrent);
+}
+
+void LocalHttpServer::endExchange(bool& ended) {
+    if (ended) return;
+    ended = true;
+    std::lock_guard lock(_mutex);
+    --_concurrent;
+}
+
 void LocalHttpServer::answer(int connection, const HttpReply& reply) {
+    bool ended = false;
+    struct EndOnReturn {
+        LocalHttpServer& server;
+        bool& ended;
+        ~EndOnReturn() { server.endExchange(ended); }
+    } endOnReturn{*this, ended};
+    if (reply.held && !waitWhileHeld()) return;
     if (reply.ending == HttpReply::Ending::CloseWithoutAnswer) return;
     if (!waitUnlessStopped(reply.delay)) return;
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
@@ -150,14 +198,16 @@ void LocalHttpServer::answer(int connection, const HttpReply& reply) {
     head += "\r\nConnection: close\r\n";
     for (const auto& line : reply.headers) head += line + "\r\n";
     head += "\r\n";
+    const std::size_t total = reply.ending == HttpReply::Ending::CloseMidBody ? reply.body.size() / 2 : reply.body.size();
+    if (total == 0) endExchange(ended);
     if (!sendAll(connection, head)) return;
     if (endless) return sendEndlessChunks(connection, reply);
 
-    const std::size_t total = reply.ending == HttpReply::Ending::CloseMidBody ? reply.body.size() / 2 : reply.body.size();
     const std::size_t pieces = static_cast<std::size_t>(std::max(reply.chunks, 1));
     const std::size_t pieceSize = (total + pieces - 1) / pieces;
     for (std::size_t offset = 0; offset < total; offset += pieceSize) {
         if (offset > 0 && !waitUnlessStopped(reply.chunkGap)) return;
+        if (offset + pieceSize >= total) endExchange(ended);
         if (!sendAll(connection, reply.body.substr(offset, std::min(pieceSize, total - offset)))) return;
     }
 }
