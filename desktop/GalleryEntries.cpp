@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
+#include "desktop/TableViewDemo.h"
+#include "desktop/TextFieldsDemo.h"
 #include "ui/Toast.h"
 
 namespace desktop {
@@ -25,6 +27,8 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Three toasts", showThreeToasts},
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
+        {"Table view", [] { TableViewDemo::create()->show(); }},
     };
     return entries;
 }
