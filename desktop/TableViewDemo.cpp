@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "util/Util.h"
 #include "widgets/MultiColumnTableView.h"
 
 namespace desktop {
@@ -25,6 +26,7 @@ engine::TableViewCell* makeCell() {
     cell->addChild(tile);
     engine::Label* number = engine::Label::createWithTTF("", kFont, 36);
     number->setPosition(kCellSize.width / 2, kCellSize.height / 2);
+    Util::reScaleSprite(number);  // upright letters on a frame stretched unevenly
     cell->addChild(number, 1, kNumberTag);
     return cell;
 }
@@ -54,6 +56,7 @@ bool TableViewDemo::init() {
     addChild(engine::LayerColor::create({24, 28, 44, 255}));
     _status = engine::Label::createWithTTF("Drag or wheel to scroll, tap a cell (Esc closes)", kFont, 28);
     _status->setPosition(360, 1080);
+    Util::reScaleSprite(_status);
     addChild(_status);
     _table = MultiColumnTableView::create(this, kViewSize);
     _table->setPosition(0, kViewY);

@@ -1,11 +1,11 @@
 #include "desktop/TextFieldsDemo.h"
 
-#include "engine/core/IMEDispatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "util/Util.h"
 #include "widgets/TextFieldLayer.h"
 #include "widgets/TextFieldManager.h"
 
@@ -59,6 +59,7 @@ bool TextFieldsDemo::init() {
     engine::Label* title = engine::Label::createWithTTF("Text fields (Esc closes)", kFont, 34);
     title->setColor({20, 24, 36});
     title->setPosition(360, 980);
+    Util::reScaleSprite(title);
     root->addChild(title);
 
     _manager = TextFieldManager::create(root);
@@ -81,12 +82,6 @@ bool TextFieldsDemo::init() {
 bool TextFieldsDemo::onTouchBegan(engine::Touch* touch, engine::Event*) {
     _manager->onTouch(touch->getLocation());
     return true;  // modal
-}
-
-void TextFieldsDemo::onKeyReleased(engine::KeyCode key, engine::Event* event) {
-    // Backspace deletes while typing; only the back key closes then.
-    if (key == engine::KeyCode::Backspace && engine::IMEDispatcher::getInstance().getAttachedDelegate()) return;
-    BaseDialog::onKeyReleased(key, event);
 }
 
 void TextFieldsDemo::onExit() {

@@ -14,7 +14,6 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
     void onExit() override;
 
     TextFieldManager* getManager() const { return _manager; }

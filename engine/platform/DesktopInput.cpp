@@ -52,8 +52,14 @@ void DesktopInput::cancelTouch() {
 
 void DesktopInput::key(KeyCode code, bool pressed) {
     if (code == KeyCode::None) return;
+    // As on a phone, the keyboard's own keys go to the text field it types into, not to the app's
+    // key listeners (where Backspace would close a dialog).
+    const bool editing = code == KeyCode::Backspace || code == KeyCode::Enter;
+    if (editing && IMEDispatcher::getInstance().getAttachedDelegate()) {
+        if (pressed) keyRepeated(code);
+        return;
+    }
     dispatcher().dispatchKey(code, pressed);
-    if (pressed) keyRepeated(code);
 }
 
 void DesktopInput::keyRepeated(KeyCode code) {

@@ -25,7 +25,7 @@ public:
     bool isTouching() const { return _touching; }
 
     // A key goes to the keyboard listeners; while a text field is attached to the keyboard,
-    // Backspace also deletes in it and Enter types a newline into it.
+    // Backspace deletes in it and Enter types a newline into it instead.
     void key(KeyCode code, bool pressed);
     // A held key repeating: only the text field hears it (Backspace deletes on).
     void keyRepeated(KeyCode code);

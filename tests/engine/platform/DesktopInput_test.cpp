@@ -96,6 +96,7 @@ TEST_F(DesktopInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
         std::vector<std::string> typed;
     } field;
     input.textInput("x");  // nothing attached: nobody hears it
+    input.key(engine::KeyCode::Backspace, true);  // a plain key then
     field.attachWithIME();
     input.textInput("\xC3\xA9");
     input.key(engine::KeyCode::Backspace, true);
@@ -103,6 +104,7 @@ TEST_F(DesktopInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
     input.key(engine::KeyCode::Backspace, false);
     input.key(engine::KeyCode::Enter, true);
     EXPECT_EQ(field.typed, (std::vector<std::string>{"\xC3\xA9", "<del>", "<del>", "\n"}));
-    // The keys themselves still reach the keyboard listeners, once each.
-    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Enter}));
+    // While the field is attached they are its keys alone; other keys still reach the listeners.
+    input.key(engine::KeyCode::Back, true);
+    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Back}));
 }
