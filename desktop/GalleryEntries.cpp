@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -22,6 +23,15 @@ AppManager* app() { return AppManager::getInstance(); }
 
 void showThreeToasts() {
     for (const char* text : {"First of three", "Second of three", "Third of three"}) Toast::show(app(), text, 1);
+}
+
+// Over the gallery, against --promo-server; without one, say how to get one.
+void showPromotion() {
+    if (AdvGameHelper::getServer().empty()) {
+        Toast::show(app(), "No promotion server: start with --promo-server URL", 2);
+        return;
+    }
+    AdvGameHelper::loadAdvGame(app());
 }
 
 void showDialogOneButton() {
@@ -85,6 +95,7 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Dialog, one button", showDialogOneButton},
         {"Dialog, two buttons", showDialogTwoButtons},
         {"Exit panel", showExitPanel},
+        {"Promotion", showPromotion},
     };
     return entries;
 }

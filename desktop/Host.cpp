@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "desktop/FrameStats.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
@@ -139,6 +140,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);
