@@ -5,7 +5,6 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -69,9 +68,7 @@ void Director::mainLoop(float dt) {
         _scheduler->update(dt);
         _actionManager->update(dt);
         // Held by a reference: a contact handler may replace the scene.
-        if (RefPtr<Scene> scene = _runningScene; scene && scene->getPhysicsWorld()) {
-            scene->getPhysicsWorld()->step(dt);
-        }
+        if (RefPtr<Scene> scene = _runningScene) scene->stepPhysics(dt);
     }
     drawScene();
     AutoreleasePool::instance().drain();

@@ -38,6 +38,10 @@ bool Scene::init() {
     return true;
 }
 
+void Scene::stepPhysics(float dt) {
+    if (_physicsWorld) _physicsWorld->step(dt);
+}
+
 bool Scene::initWithPhysics() {
     if (!init()) return false;
     _physicsWorld = std::make_unique<PhysicsWorld>(this);

@@ -19,6 +19,8 @@ public:
 
     // Null for a scene without physics.
     PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
+    // The frame's physics step of the scene's world, if it has one (the director's loop calls it).
+    void stepPhysics(float dt);
 
 protected:
     Scene();
