@@ -6,6 +6,8 @@
 class AppDelegate : public engine::Application {
 public:
     AppDelegate();
+    // The application's exit: no picture download thread outlives it.
+    ~AppDelegate() override;
 
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;

@@ -10,6 +10,7 @@
 #include "framework/BaseDialog.h"
 #include "framework/BaseLayer.h"
 #include "framework/BaseScreen.h"
+#include "loading/ManagerImageLoader.h"
 #include "resources/MyTexture.h"
 #include "util/base64.h"
 
@@ -28,6 +29,7 @@ BaseAppManager::~BaseAppManager() {
     _dialogs.clear();
     _current = nullptr;
     _topLayer.reset();
+    if (ManagerImageLoader::instance) ManagerImageLoader::instance->destroy();
 }
 
 bool BaseAppManager::initWithPhysics() {
