@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
+#include "desktop/GalleryDownloads.h"
 #include "ui/Toast.h"
 
 namespace desktop {
@@ -25,6 +26,9 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Three toasts", showThreeToasts},
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Downloaded picture", showDownloadedPicture},
+        {"Round picture", showRoundPicture},
+        {"Data request", showDataRequest},
     };
     return entries;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "desktop/FrameStats.h"
+#include "desktop/GalleryDownloads.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/InputRecording.h"
@@ -126,6 +127,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.galleryServer) setGalleryServer(*options.galleryServer);
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);
