@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "desktop/FrameStats.h"
 #include "desktop/GalleryDownloads.h"
 #include "desktop/HostedApp.h"
@@ -128,6 +129,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
     if (options.galleryServer) setGalleryServer(*options.galleryServer);
+    if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);
