@@ -15,6 +15,10 @@
 #include "util/base64.h"
 
 namespace {
+std::function<void()>& teardownHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 constexpr float kFrameTickInterval = 0.01f;
 constexpr int kScreenZ = 0;
 constexpr int kNoAnimation = -1;
@@ -34,7 +38,10 @@ BaseAppManager::~BaseAppManager() {
     _dialogs.clear();
     _current = nullptr;
     _topLayer.reset();
+    if (teardownHook()) teardownHook()();
 }
+
+void BaseAppManager::setTeardownHook(std::function<void()> hook) { teardownHook() = std::move(hook); }
 
 bool BaseAppManager::initWithPhysics() {
     if (!engine::Scene::initWithPhysics()) return false;

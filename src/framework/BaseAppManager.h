@@ -27,6 +27,9 @@ public:
     // The one manager the game made (it is also the running scene), or null before it is made.
     // Screens and dialogs reach their stack through it.
     static BaseAppManager* getInstance();
+    // Runs when a screen stack is torn down (its manager destroyed); a service above the framework
+    // that must stop with the stack installs it (the image loader's queue). One hook; null: none.
+    static void setTeardownHook(std::function<void()> hook);
 
     void update(float dt) override;
     virtual void addDialog(BaseDialog* dialog, bool dim);
