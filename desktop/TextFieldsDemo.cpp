@@ -44,6 +44,7 @@ TextFieldsDemo::~TextFieldsDemo() {
 }
 
 TextFieldLayer* TextFieldsDemo::addBox(engine::Node* root, TextFieldLayer* box, float y) {
+    if (!box) return nullptr;
     box->setPosition(kBoxX, y);
     root->addChild(box);
     _manager->addTextField(box);
@@ -65,14 +66,16 @@ bool TextFieldsDemo::init() {
     _manager = TextFieldManager::create(root);
     const char* frame = imagePath(img::kBgEdt);
     const char* focusFrame = imagePath(img::kBgedtTran);
-    addBox(root, TextFieldLayer::create("Name", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left, frame,
-                                        focusFrame, kPlaceholder, kText),
-           860)
-        ->setMaxChar(24);
-    addBox(root, TextFieldLayer::create("Password", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Center, frame,
-                                        focusFrame, kPlaceholder, kText),
-           740)
-        ->setPassword();
+    TextFieldLayer* name = addBox(root,
+                                  TextFieldLayer::create("Name", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left,
+                                                         frame, focusFrame, kPlaceholder, kText),
+                                  860);
+    if (name) name->setMaxChar(24);
+    TextFieldLayer* password = addBox(root, TextFieldLayer::create("Password", kFont, kFontSize, kBoxWidth,
+                                                                   engine::TextHAlignment::Center, frame, focusFrame,
+                                                                   kPlaceholder, kText),
+                                      740);
+    if (password) password->setPassword();
     // Low on the form, under the keyboard's top: focusing it slides the form up.
     addBox(root, TextFieldLayer::create("Notes", kFont, kFontSize, kNotesSize, frame, focusFrame, kPlaceholder, kText),
            200);
