@@ -55,8 +55,8 @@ bool TextFieldsDemo::init() {
     if (!BaseDialog::init()) return false;
     engine::Node* root = engine::Node::create();
     addChild(root);
-    root->addChild(engine::LayerColor::create(kPanel, 560, 880));
-    root->getChildren().back()->setPosition(80, 160);
+    root->addChild(engine::LayerColor::create(kPanel, 560, 760));
+    root->getChildren().back()->setPosition(80, 280);
     engine::Label* title = engine::Label::createWithTTF("Text fields (Esc closes)", kFont, 34);
     title->setColor({20, 24, 36});
     title->setPosition(360, 980);
@@ -76,9 +76,10 @@ bool TextFieldsDemo::init() {
                                                                    kPlaceholder, kText),
                                       740);
     if (password) password->setPassword();
-    // Low on the form, under the keyboard's top: focusing it slides the form up.
+    // Low on the form, its lower part under the keyboard's top (480) and its upper part above it, so
+    // that it can be tapped while the keyboard is up too: focusing it slides the form up.
     addBox(root, TextFieldLayer::create("Notes", kFont, kFontSize, kNotesSize, frame, focusFrame, kPlaceholder, kText),
-           200);
+           330);
     return true;
 }
 
