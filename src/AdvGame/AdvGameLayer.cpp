@@ -8,11 +8,9 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "framework/ListenerHolding.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 
@@ -25,8 +23,6 @@ constexpr engine::Vec2 kPictureShown{360, 600};
 constexpr engine::Vec2 kDownloadShown{360, 300};
 constexpr float kCloseShownTop = 1150;
 constexpr float kCloseShownBottom = 50;
-
-engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()->getEventDispatcher(); }
 
 bool isInsideScaledBox(const engine::Node* node, const engine::Vec2& point) {
     const engine::Vec2& centre = node->getPosition();
@@ -112,17 +108,10 @@ void AdvGameLayer::registerTouch() {
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
-    dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-    listener->retain();
-    _touchListener = listener;
+    holdListener(_touchListener, listener, this);
 }
 
-void AdvGameLayer::unRegisterTouch() {
-    if (!_touchListener) return;
-    dispatcher().removeEventListener(_touchListener);
-    _touchListener->release();
-    _touchListener = nullptr;
-}
+void AdvGameLayer::unRegisterTouch() { dropListener(_touchListener); }
 
 bool AdvGameLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     _touchStart = touch->getLocation();

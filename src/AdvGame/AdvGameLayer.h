@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -60,7 +61,7 @@ private:
     int _force = 0;
     bool _ready = false;
     bool _closeOnTop = false;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // retained while registered
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;  // while registered
     // Children of the layer: they live as long as it does.
     engine::Sprite* _picture = nullptr;
     engine::Sprite* _closeButton = nullptr;
