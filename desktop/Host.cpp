@@ -44,10 +44,23 @@ std::vector<std::string> assetDirectories(const HostOptions& options, const std:
     return directories;
 }
 
+// Whether a regular file lies anywhere below the directory: one without any cannot start the game.
+bool holdsAnyFile(const std::string& directory) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) return true;
+    }
+    return false;
+}
+
 bool prepareFiles(const HostOptions& options, const std::string& invokedAs) {
     engine::FileUtils& files = engine::FileUtils::instance();
     if (options.assetsDir && !files.isDirectoryExist(*options.assetsDir)) {
         std::fprintf(stderr, "gnatwing: no assets directory %s\n", options.assetsDir->c_str());
+        return false;
+    }
+    if (options.assetsDir && !holdsAnyFile(*options.assetsDir)) {
+        std::fprintf(stderr, "gnatwing: the assets directory %s holds no asset files\n", options.assetsDir->c_str());
         return false;
     }
     files.setSearchPaths(assetDirectories(options, invokedAs));
