@@ -5,6 +5,8 @@
 #include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
 #include "desktop/GalleryDownloads.h"
+#include "desktop/TableViewDemo.h"
+#include "desktop/TextFieldsDemo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
@@ -95,6 +97,8 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Downloaded picture", showDownloadedPicture},
         {"Round picture", showRoundPicture},
         {"Data request", showDataRequest},
+        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
+        {"Table view", [] { TableViewDemo::create()->show(); }},
         {"Message", showMessage},
         {"Dialog, one button", showDialogOneButton},
         {"Dialog, two buttons", showDialogTwoButtons},
