@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "assets/AssetReaders.h"
 #include "resources/ImageIds.h"
+#include "support/Hue.h"
 
 using namespace assettest;
+using testsupport::hue;
+using testsupport::hueDistance;
 
 namespace {
 
@@ -74,25 +78,23 @@ protected:
         return sum;
     }
 
-    // Hue in degrees of an RGB colour.
-    static double hue(const std::array<double, 3>& c) {
-        const double high = std::max({c[0], c[1], c[2]});
-        const double low = std::min({c[0], c[1], c[2]});
-        if (high - low < 1e-9) {
-            return 0;
+    // How many times longer than broad the clearly visible part is, measured along the flight
+    // (the y axis for the plane's shots, which point up, the x axis for the enemies').
+    static double lengthOverBreadth(const Picture& p, bool fliesAlongY) {
+        int minX = p.width, maxX = -1, minY = p.height, maxY = -1;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                if (p.alpha(x, y) <= 128) continue;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
         }
-        double h = 0;
-        if (high == c[0]) {
-            h = std::fmod((c[1] - c[2]) / (high - low), 6.0);
-        } else if (high == c[1]) {
-            h = (c[2] - c[0]) / (high - low) + 2;
-        } else {
-            h = (c[0] - c[1]) / (high - low) + 4;
-        }
-        h *= 60;
-        return h < 0 ? h + 360 : h;
+        const double across = maxX - minX + 1;
+        const double down = maxY - minY + 1;
+        return fliesAlongY ? down / across : across / down;
     }
-
     static std::vector<std::optional<Picture>>* pictures;
 };
 
@@ -217,6 +219,23 @@ TEST_F(ImageGeometry, ShotColoursTellThePlayerFromTheEnemies) {
         const double h = hue(meanColour(image(enemy)));
         EXPECT_FALSE(isBlue(h) || isRed(h)) << enemy << " has hue " << h;
     }
+}
+
+TEST_F(ImageGeometry, ThePlanesRedShotIsALongBoltAndTheEnemyShotARoundBallOfAnotherHue) {
+    const Picture& mine = image("Gameplay/pow_red.png");
+    const Picture& theirs = image("Gameplay/enemy_shot.png");
+    const double apart = hueDistance(hue(meanColour(mine)), hue(meanColour(theirs)));
+    const double mineLong = lengthOverBreadth(mine, true);
+    const double theirsLong = lengthOverBreadth(theirs, false);
+    std::printf("red shot hue %.0f, length/breadth %.2f; enemy shot hue %.0f, length/breadth %.2f\n",
+                hue(meanColour(mine)), mineLong, hue(meanColour(theirs)), theirsLong);
+    EXPECT_GE(apart, 60);
+    EXPECT_GE(mineLong, 2.5) << "long";
+    EXPECT_LE(theirsLong, 1.3) << "round";
+    EXPECT_EQ(mine.width, 34);
+    EXPECT_EQ(mine.height, 60);
+    EXPECT_EQ(theirs.width, 36);
+    EXPECT_EQ(theirs.height, 18);
 }
 
 TEST_F(ImageGeometry, ActorsAndIconsHaveTransparentSurroundings) {
