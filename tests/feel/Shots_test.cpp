@@ -1,25 +1,18 @@
 // The plane's shots and the enemies' drawn on the play backdrop, at play size and four times it:
-// as drawn over space their colours stay far apart. Set GW_FEEL_SHOTS to a directory to keep the
-// pictures.
+// as drawn over space their colours stay far apart.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "gameplay/models/BulletModel.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
-#include "support/GameHarness.h"
 #include "support/Hue.h"
+#include "tests/feel/OffscreenCamera.h"
 
 namespace {
 
@@ -30,15 +23,12 @@ class ShotsTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
         Res::getInstance()->initRes(0);
-        renderer = engine::SdlRenderer::createOffscreen({720, 1200});
-        ASSERT_TRUE(renderer);
-        setRenderer(renderer.get());
+        ASSERT_TRUE(camera.ready());
         runScene(engine::Scene::createWithPhysics());
         engine::Sprite* backdrop = MySprite::create(img::kBgGameplay);
         backdrop->setPosition(360, 600);
         scene()->addChild(backdrop);
     }
-    void TearDown() override { setRenderer(nullptr); }
 
     // A still bullet at `at`, `zoom` times its play size.
     BulletModel* put(bool isMain, int type, float angle, const engine::Vec2& at, float zoom) {
@@ -49,17 +39,9 @@ protected:
         scene()->addChild(bullet);
         return bullet;
     }
+    engine::Image shoot(const char* name) { return camera.shoot(name); }
 
-    engine::Image shoot(const char* name) {
-        step();
-        std::optional<engine::Image> frame = renderer->readFrame();
-        EXPECT_TRUE(frame);
-        if (!frame) return engine::Image();
-        if (const char* dir = std::getenv("GW_FEEL_SHOTS")) frame->saveToPNG(std::string(dir) + "/" + name + ".png");
-        return std::move(*frame);
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    feeltest::OffscreenCamera camera{*this};
 };
 
 // Mean colour of the pixels inside `node`'s box that its drawing changed from `before`.
