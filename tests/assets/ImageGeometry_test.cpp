@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "assets/AssetReaders.h"
@@ -221,21 +220,25 @@ TEST_F(ImageGeometry, ShotColoursTellThePlayerFromTheEnemies) {
     }
 }
 
-TEST_F(ImageGeometry, ThePlanesRedShotIsALongBoltAndTheEnemyShotARoundBallOfAnotherHue) {
-    const Picture& mine = image("Gameplay/pow_red.png");
-    const Picture& theirs = image("Gameplay/enemy_shot.png");
-    const double apart = hueDistance(hue(meanColour(mine)), hue(meanColour(theirs)));
-    const double mineLong = lengthOverBreadth(mine, true);
-    const double theirsLong = lengthOverBreadth(theirs, false);
-    std::printf("red shot hue %.0f, length/breadth %.2f; enemy shot hue %.0f, length/breadth %.2f\n",
-                hue(meanColour(mine)), mineLong, hue(meanColour(theirs)), theirsLong);
-    EXPECT_GE(apart, 60);
-    EXPECT_GE(mineLong, 2.5) << "long";
-    EXPECT_LE(theirsLong, 1.3) << "round";
-    EXPECT_EQ(mine.width, 34);
-    EXPECT_EQ(mine.height, 60);
-    EXPECT_EQ(theirs.width, 36);
-    EXPECT_EQ(theirs.height, 18);
+TEST_F(ImageGeometry, ThePlanesShotsAreLongBoltsAndAimedEnemyShotsRoundBallsOfOtherHues) {
+    const Picture& red = image("Gameplay/pow_red.png");
+    EXPECT_EQ(red.width, 34);
+    EXPECT_EQ(red.height, 60);
+    for (const char* mine : {"Gameplay/pow_red.png", "Gameplay/pow_blue.png"}) {
+        EXPECT_GE(lengthOverBreadth(image(mine), true), 2.5) << mine << " is long";
+    }
+    struct Aimed {
+        const char* path;
+        int width, height;
+    };
+    for (const Aimed aimed : {Aimed{"Gameplay/enemy_shot.png", 36, 18}, Aimed{"Gameplay/skill_1.png", 48, 22}}) {
+        SCOPED_TRACE(aimed.path);
+        const Picture& theirs = image(aimed.path);
+        EXPECT_EQ(theirs.width, aimed.width);
+        EXPECT_EQ(theirs.height, aimed.height);
+        EXPECT_LE(lengthOverBreadth(theirs, false), 1.3) << "round";
+        EXPECT_GE(hueDistance(hue(meanColour(red)), hue(meanColour(theirs))), 60);
+    }
 }
 
 TEST_F(ImageGeometry, ActorsAndIconsHaveTransparentSurroundings) {

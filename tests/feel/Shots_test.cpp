@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kEnemyAimedShot = 0;
+constexpr int kBossAimedShot = 3;
 constexpr float kStraightDown = -90;
 
 class ShotsTest : public testsupport::DirectorTest {
@@ -67,10 +68,12 @@ std::array<double, 3> drawnColour(const engine::Image& before, const engine::Ima
 
 TEST_F(ShotsTest, ThePlanesRedShotAndAnEnemysAimedShotShowFarApartInHueOverSpace) {
     const engine::Image space = shoot("shots_backdrop");
-    // Play size on the left, magnified on the right; the blue shot for comparison.
+    // Play size at the top, magnified below; the blue shot and the boss's aimed shot for comparison.
     put(true, BulletModel::kTypeRed, 0, {120, 900}, 1);
     put(true, BulletModel::kTypeBlue, 0, {180, 900}, 1);
     put(false, kEnemyAimedShot, kStraightDown, {240, 900}, 1);
+    put(false, kBossAimedShot, kStraightDown, {300, 900}, 1);
+    put(false, kBossAimedShot, kStraightDown, {200, 600}, 4);
     BulletModel* mine = put(true, BulletModel::kTypeRed, 0, {380, 600}, 4);
     put(true, BulletModel::kTypeBlue, 0, {500, 600}, 4);
     BulletModel* theirs = put(false, kEnemyAimedShot, kStraightDown, {620, 600}, 4);

@@ -9,21 +9,15 @@ namespace assetbake {
 
 namespace {
 
-// A glowing capsule bolt along the canvas's long axis, `widthFactor` of the canvas's breadth
-// wide. The halo keeps clear of the canvas edges so no straight cut shows around it.
-void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical, double widthFactor = 0.42) {
+// A glowing upright capsule bolt, `widthFactor` of the canvas's width wide. The halo keeps clear
+// of the canvas edges so no straight cut shows around it.
+void energyBolt(Canvas& canvas, Rgba halo, Rgba body, double widthFactor = 0.42) {
     const double w = canvas.width();
     const double h = canvas.height();
-    const double length = vertical ? h : w;
-    const double thickness = vertical ? w : h;
-    const double haloRadius = thickness * 0.22;
+    const double haloRadius = w * 0.22;
     auto capsule = [&](cairo_t* cr, double inset, double factor) {
-        const double t = thickness * factor;
-        if (vertical) {
-            roundedRect(cr, (w - t) / 2, inset, t, length - 2 * inset, t / 2);
-        } else {
-            roundedRect(cr, inset, (h - t) / 2, length - 2 * inset, t, t / 2);
-        }
+        const double t = w * factor;
+        roundedRect(cr, (w - t) / 2, inset, t, h - 2 * inset, t / 2);
     };
     cairo_t* cr = canvas.cr();
     haloOnly(canvas, halo, static_cast<int>(haloRadius), [&](cairo_t* s) {
@@ -32,7 +26,7 @@ void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical, double widt
     }, 2.2);
     capsule(cr, haloRadius * 1.6, widthFactor);
     fillColour(cr, body);
-    capsule(cr, haloRadius * 1.6 + thickness * 0.1, widthFactor * 0.48);
+    capsule(cr, haloRadius * 1.6 + w * 0.1, widthFactor * 0.48);
     fillColour(cr, rgb(0xffffff, 0.95));
 }
 
@@ -63,25 +57,17 @@ void comet(Canvas& canvas, double headX, double headY, double headRadius, double
     glow(cr, headX - headRadius * 0.2, headY, headRadius * 1.1, rgb(0xffffff, 0.95));
 }
 
-}  // namespace
-
-void paintBlueShot(Canvas& canvas) { energyBolt(canvas, rgb(0x2f8cff, 0.95), rgb(0x7cc8ff), true); }
-void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rgb(0xffe27a), true); }
-
-// The plane's own red: a long, thin bolt, unlike any enemy shot.
-void paintRedShot(Canvas& canvas) { energyBolt(canvas, rgb(0xff2a1a, 0.95), rgb(0xff6a48), true, 0.26); }
-
-// An enemy's aimed shot: a round ball, dark rimmed so it shows on bright nebulae, with a hot core,
-// and a faint wake behind it (it points along +x).
-void paintEnemyShot(Canvas& canvas) {
+// An aimed enemy shot: a round ball, dark rimmed so it shows on bright nebulae, with a hot core
+// and a faint wake of its own colour behind it (it points along +x). Never long like the plane's.
+void aimedBall(Canvas& canvas, Rgba light, Rgba body, Rgba rim) {
     cairo_t* cr = canvas.cr();
     const double h = canvas.height();
     const double r = h * 0.44;
     const double cx = canvas.width() - h / 2;
     const double cy = h / 2;
     cairo_pattern_t* wake = cairo_pattern_create_linear(2, 0, cx, 0);
-    addStop(wake, 0, rgb(0x6cff20, 0.0));
-    addStop(wake, 1, rgb(0x6cff20, 0.4));
+    addStop(wake, 0, withAlpha(light, 0.0));
+    addStop(wake, 1, withAlpha(light, 0.4));
     cairo_move_to(cr, cx, cy - r * 0.6);
     cairo_line_to(cr, 2, cy);
     cairo_line_to(cr, cx, cy + r * 0.6);
@@ -90,14 +76,24 @@ void paintEnemyShot(Canvas& canvas) {
     cairo_fill(cr);
     cairo_pattern_destroy(wake);
     circlePath(cr, cx, cy, r);
-    fillRadial(cr, cx, cy, r, rgb(0x8cff30), rgb(0x3cc010));
+    fillRadial(cr, cx, cy, r, light, body);
     circlePath(cr, cx, cy, r - 0.9);
-    strokeColour(cr, rgb(0x0c2a00), 1.8);
+    strokeColour(cr, rim, 1.8);
     circlePath(cr, cx, cy, r * 0.55);
-    fillRadial(cr, cx, cy, r * 0.55, rgb(0xffffff), rgb(0xf4ffb0, 0.75));
+    fillRadial(cr, cx, cy, r * 0.55, rgb(0xffffff), withAlpha(lighter(light, 0.6), 0.75));
 }
 
-void paintSkillBolt(Canvas& canvas) { energyBolt(canvas, rgb(0xff2fd0, 0.95), rgb(0xff8af0), false); }
+}  // namespace
+
+void paintBlueShot(Canvas& canvas) { energyBolt(canvas, rgb(0x2f8cff, 0.95), rgb(0x7cc8ff), 0.34); }
+void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rgb(0xffe27a)); }
+
+// The plane's own red: a long, thin bolt, unlike any enemy shot.
+void paintRedShot(Canvas& canvas) { energyBolt(canvas, rgb(0xff2a1a, 0.95), rgb(0xff6a48), 0.26); }
+
+void paintEnemyShot(Canvas& canvas) { aimedBall(canvas, rgb(0x8cff30), rgb(0x3cc010), rgb(0x0c2a00)); }
+
+void paintSkillBolt(Canvas& canvas) { aimedBall(canvas, rgb(0xd890ff), rgb(0x9a30f0), rgb(0x24003a)); }
 
 void paintSkillOrb(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
