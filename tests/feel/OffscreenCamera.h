@@ -1,16 +1,14 @@
 #pragma once
 // Frames of a harnessed game drawn off screen, for the tests that judge what a player sees. Set
 // GW_FEEL_SHOTS to a directory to keep each picture as <name>.png.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/OffscreenFrame.h"
 
 namespace feeltest {
 
@@ -32,12 +30,10 @@ public:
 
     // Runs one frame and gives what it drew.
     engine::Image shoot(const std::string& name) {
-        _harness.step();
-        std::optional<engine::Image> frame = _renderer->readFrame();
-        EXPECT_TRUE(frame);
-        if (!frame) return engine::Image();
-        if (const char* dir = std::getenv("GW_FEEL_SHOTS")) frame->saveToPNG(std::string(dir) + "/" + name + ".png");
-        return std::move(*frame);
+        engine::Image frame = testsupport::shootFrame(_harness, *_renderer);
+        const char* dir = std::getenv("GW_FEEL_SHOTS");
+        if (dir && !frame.empty()) frame.saveToPNG(std::string(dir) + "/" + name + ".png");
+        return frame;
     }
 
 private:
