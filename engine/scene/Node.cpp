@@ -329,6 +329,7 @@ void Node::onEnter() {
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) child->onEnter();
     }
+    runCallback(_onEnterCallback);
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -353,6 +354,7 @@ void Node::onExit() {
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
     }
+    runCallback(_onExitCallback);
 }
 
 void Node::cleanup() {

@@ -1,9 +1,10 @@
 #include "framework/BaseDialog.h"
 
-#include "app/AppManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "framework/BaseAppManager.h"
 #include "framework/TouchForwarding.h"
 
 namespace {
@@ -61,14 +62,19 @@ void BaseDialog::disableControl() {
     unRegisterTouch();
 }
 
-void BaseDialog::show() { AppManager::getInstance()->addDialog(this, true); }
+void BaseDialog::show() {
+    if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->addDialog(this, true);
+}
 
 void BaseDialog::dismiss() {
     // The call-back may drop the last outside reference; keep the dialog alive until removed.
-    retain();
+    engine::RefPtr<BaseDialog> keep(this);
     if (_onDismiss) _onDismiss();
-    AppManager::getInstance()->removeDialog(this);
-    release();
+    leaveStack();
+}
+
+void BaseDialog::leaveStack() {
+    if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->removeDialog(this);
 }
 
 void BaseDialog::registerTouch() {

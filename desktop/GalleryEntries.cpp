@@ -1,0 +1,98 @@
+#include "desktop/GalleryEntries.h"
+
+#include <algorithm>
+
+#include "app/AppManager.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemLabel.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "resources/MySprite.h"
+#include "ui/CommonDialog1.h"
+#include "ui/Dialog.h"
+#include "ui/ExitDialog.h"
+#include "ui/PanelIds.h"
+#include "ui/Progress.h"
+#include "ui/Toast.h"
+
+namespace desktop {
+namespace {
+
+AppManager* app() { return AppManager::getInstance(); }
+
+void showThreeToasts() {
+    for (const char* text : {"First of three", "Second of three", "Third of three"}) Toast::show(app(), text, 1);
+}
+
+void showDialogOneButton() {
+    Dialog* dialog = Dialog::create("Notice", "A message box with a title and one button.", "OK", nullptr);
+    if (dialog) dialog->show();
+}
+
+void showDialogTwoButtons() {
+    if (Dialog* dialog = Dialog::create("", "Two answers and no title.", "Yes", nullptr, "No", nullptr)) dialog->show();
+}
+
+void showMessage() {
+    if (CommonDialog1* dialog = CommonDialog1::create("Message", "One answer closes this message.", "OK", nullptr)) {
+        dialog->show();
+    }
+}
+
+// The exit panel comes empty: give it a box, a line of text and the button that closes it.
+void showExitPanel() {
+    ExitDialog* panel = ExitDialog::create();
+    if (!panel) return;
+    const engine::Rect area = ExitDialog::kTouchArea;
+    engine::Scale9Sprite* box = MySprite::createUiScale({15, 15, 10, 10}, panelids::kImagePopup);
+    box->setContentSize(area.size);
+    box->setPosition(area.getMidX(), area.getMidY());
+    panel->addChild(box);
+    engine::Label* text = engine::Label::createWithTTF("Tap outside to close", panelids::kFont, 34);
+    text->setTextColor({40, 45, 50, 255});
+    text->setPosition(area.getMidX(), area.getMidY() + 60);
+    panel->addChild(text);
+
+    engine::Scale9Sprite* face = MySprite::createUiScale({15, 15, 10, 10}, panelids::kImageCancel);
+    face->setContentSize({200, 80});
+    engine::Label* close = engine::Label::createWithTTF("Close", panelids::kFont, 34);
+    close->setPosition(100, 40);
+    face->addChild(close);
+    // The menu is the panel's child, so the button never outlives the panel.
+    auto* button = engine::MenuItemLabel::create(face, [panel](engine::Ref* sender) { panel->onClick(sender); });
+    button->setTag(ExitDialog::kTagClose);
+    button->setPosition(area.getMidX(), area.getMidY() - 80);
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(button);
+    panel->addChild(menu);
+    panel->show();
+}
+
+}  // namespace
+
+const std::vector<GalleryEntry>& galleryEntries() {
+    // To add a widget, add one line {"Label", opener} where its button should appear (two columns,
+    // filled row by row). The opener runs on the main thread when the button is tapped, with
+    // AppManager as the running scene; put a longer opener in a function above.
+    static const std::vector<GalleryEntry> entries = {
+        {"Toast", [] { Toast::show(app(), "A toast from the gallery", 2); }},
+        {"Three toasts", showThreeToasts},
+        {"Exit hint", [] { app()->onShowHintExit(); }},
+        {"Busy indicator", [] { Progress::show(true); }},
+        {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Message", showMessage},
+        {"Dialog, one button", showDialogOneButton},
+        {"Dialog, two buttons", showDialogTwoButtons},
+        {"Exit panel", showExitPanel},
+    };
+    return entries;
+}
+
+int galleryEntryIndex(const std::string& label) {
+    const std::vector<GalleryEntry>& entries = galleryEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [&label](const GalleryEntry& e) { return e.label == label; });
+    return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+}
+
+}  // namespace desktop
