@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
+#include "desktop/TableViewDemo.h"
+#include "desktop/TextFieldsDemo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
@@ -22,6 +25,15 @@ AppManager* app() { return AppManager::getInstance(); }
 
 void showThreeToasts() {
     for (const char* text : {"First of three", "Second of three", "Third of three"}) Toast::show(app(), text, 1);
+}
+
+// Over the gallery, against --promo-server; without one, say how to get one.
+void showPromotion() {
+    if (AdvGameHelper::getServer().empty()) {
+        Toast::show(app(), "No promotion server: start with --promo-server URL", 2);
+        return;
+    }
+    AdvGameHelper::loadAdvGame(app());
 }
 
 void showDialogOneButton() {
@@ -81,10 +93,13 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Busy indicator", [] { Progress::show(true); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
+        {"Table view", [] { TableViewDemo::create()->show(); }},
         {"Message", showMessage},
         {"Dialog, one button", showDialogOneButton},
         {"Dialog, two buttons", showDialogTwoButtons},
         {"Exit panel", showExitPanel},
+        {"Promotion", showPromotion},
     };
     return entries;
 }
