@@ -127,10 +127,12 @@ private:
 
     void queue(const std::string& key, std::optional<Value> value) {
         // Only the last write of a key in a batch matters: the batch commits as a whole.
-        if (_pending.empty()) _firstPending = Clock::now();
+        const bool first = _pending.empty();
+        if (first) _firstPending = Clock::now();
         _pending.insert_or_assign(key, std::move(value));
         ++_written;
-        _wake.notify_all();
+        // The writer only waits for the first write of a batch; the others join it.
+        if (first) _wake.notify_all();
     }
 
     // The writer thread: the only user of the database while the store is open.

@@ -4,8 +4,8 @@
 namespace engine {
 
 // The persistent key-value settings store. Reads come from memory; writes change memory at once
-// and are committed to disk by one writer thread in batches, within a few milliseconds of the
-// write, so a caller never waits for the disk. A batch is one synced transaction: after a crash
+// and are committed to disk by one writer thread in batches, about 10 ms after the first write of
+// a burst, so a caller never waits for the disk. A batch is one synced transaction: after a crash
 // the store holds the writes up to some point, in order, never part of one. Safe to call from any
 // thread. Missing keys read as the given default.
 class Settings {
