@@ -6,6 +6,7 @@
 
 #include "AdvGame/AdvGameHelper.h"
 #include "desktop/FrameStats.h"
+#include "desktop/GalleryDownloads.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/InputRecording.h"
@@ -140,6 +141,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.galleryServer) setGalleryServer(*options.galleryServer);
     if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
 
     FrameStats stats;
