@@ -3,6 +3,7 @@
 #include "app/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
 #include "loading/ManagerImageLoader.h"
 
@@ -48,6 +49,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    stopAnimation();
+    // The system may end a background app without warning.
+    engine::Settings::instance().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { startAnimation(); }
