@@ -91,6 +91,13 @@ const std::map<std::string, ValueFlag>& valueFlags() {
              o.recordPath = v;
              return {};
          }},
+        {"--gallery-server", [](HostOptions& o, const std::string& v) -> std::string {
+             if (!v.starts_with("http://") && !v.starts_with("https://")) {
+                 return "--gallery-server needs an http:// or https:// address, not '" + v + "'";
+             }
+             o.galleryServer = v;
+             return {};
+         }},
         {"--promo-server", [](HostOptions& o, const std::string& v) -> std::string {
              if (!AdvGameHelper::normalizeServer(v)) {
                  return "--promo-server needs http://HOST[:PORT] or https://HOST[:PORT], not '" + v + "'";
@@ -115,6 +122,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
 
 std::string checkConsistency(const HostOptions& options) {
     if (options.gallery && options.autoplay) return "--autoplay plays the game, so it does not go with --gallery";
+    if (options.galleryServer && !options.gallery) return "--gallery-server is for the gallery, so it needs --gallery";
     if (options.replayPath) {
         if (options.autoplay) return "--replay plays recorded input, so it does not go with --autoplay";
         if (options.seed) return "--replay takes the seed from its file, so it does not go with --seed";
@@ -178,6 +186,7 @@ std::string usageText(const std::string& program) {
            "  --seed S                seed of the random numbers (default: a fresh one, given in the report)\n"
            "  --autoplay              let the built-in pilot play, run after run\n"
            "  --gallery               start on the gallery of framework widgets instead of the game\n"
+           "  --gallery-server URL    where the gallery's download entries fetch picture.png and data.txt\n"
            "  --screenshot FRAME:FILE.png\n"
            "                          save frame FRAME (from 1) as a PNG; repeatable; works headless\n"
            "  --data-dir DIR          the writable directory (default under $XDG_DATA_HOME)\n"

@@ -30,6 +30,7 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     bool gallery = false;  // start on the widget gallery instead of the splash
+    std::optional<std::string> galleryServer;  // where the gallery's download entries fetch from
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;

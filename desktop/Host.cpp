@@ -8,6 +8,7 @@
 #include "desktop/AdsReport.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/FrameStats.h"
+#include "desktop/GalleryDownloads.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/InputRecording.h"
@@ -144,6 +145,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.galleryServer) setGalleryServer(*options.galleryServer);
     if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
     // Before the app starts: start-up already asks the platform (the device id).
     DesktopPlatform platform({options.ads, options.openLinks ? LinkAnswers::Opener(&LinkAnswers::openWithDesktop) : nullptr});

@@ -1,4 +1,5 @@
-// The JSON readers: the parse helper, the score list and the social network's score answer.
+// The JSON readers: the parse helper, the score list, the social network's score answer and the
+// members the promotion answer is read by.
 #include "ParserData/JsonParse.h"
 #include "ParserData/ParserJson.h"
 #include "bridge/FBHelper.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ScoreSink sink;
     const std::string text = fuzzsupport::text(data, size);
     rapidjson::Document document;
-    parseJson(text, document);
+    if (parseJson(text, document)) {
+        ParserJson::getMemberString(document, "linkmarket");
+        ParserJson::getMemberString(document, "linkimage");
+    }
     ParserJson::getListScore(text.c_str());
     FBHelper::getScores(&sink);
     FBHelper::getInstance()->onGetScores(1, text);

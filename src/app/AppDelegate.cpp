@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/View.h"
+#include "loading/ManagerImageLoader.h"
 
 namespace {
 constexpr float kDesktopFrameWidth = 720;
@@ -13,6 +14,10 @@ constexpr float kFrameInterval = 1.0f / 60;
 }  // namespace
 
 AppDelegate::AppDelegate() { engine::log("main: AppDelegate, the application entry point"); }
+
+AppDelegate::~AppDelegate() {
+    if (ManagerImageLoader::instance) ManagerImageLoader::instance->destroy();
+}
 
 void AppDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;

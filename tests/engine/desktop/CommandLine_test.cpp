@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"},
                       BadCase{{"--gallery", "--autoplay"}, "does not go with --gallery"},
                       BadCase{{"--gallery=1"}, "takes no value"},
+                      BadCase{{"--gallery", "--gallery-server", "127.0.0.1:8000"}, "needs an http:// or https://"},
+                      BadCase{{"--gallery-server", "http://127.0.0.1:8000"}, "needs --gallery"},
                       BadCase{{"--promo-server", "promo.example/ads"}, "--promo-server needs http://HOST"}));
 
 TEST(CommandLine, RecordAndReplayTakeAFile) {
@@ -93,15 +95,18 @@ TEST(CommandLine, RecordAndReplayTakeAFile) {
 }
 
 TEST(CommandLine, GalleryGoesWithAReplay) {
-    const auto parsed = parseCommandLine({"--gallery", "--headless", "--replay", "r.txt"});
+    const auto parsed =
+        parseCommandLine({"--gallery", "--headless", "--replay", "r.txt", "--gallery-server=http://127.0.0.1:8000"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->gallery);
+    EXPECT_EQ(parsed.options->galleryServer, "http://127.0.0.1:8000");
 }
 
 TEST(CommandLine, UsageNamesEveryFlag) {
     const std::string usage = desktop::usageText("gnatwing");
     for (const char* flag : {"--headless", "--frames", "--seed", "--autoplay", "--screenshot", "--data-dir", "--assets",
-                             "--window", "--report", "--record", "--replay", "--gallery", "--promo-server"}) {
+                             "--window", "--report", "--record", "--replay", "--gallery", "--gallery-server",
+                             "--promo-server"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
