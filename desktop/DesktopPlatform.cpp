@@ -2,13 +2,21 @@
 
 #include <cstring>
 
+#include "bridge/FBHelper.h"
 #include "bridge/JniCall.h"
+#include "bridge/NativeCallbacks.h"
+#include "desktop/DeviceIdentity.h"
+#include "desktop/PlatformToast.h"
+#include "engine/platform/FileUtils.h"
 
 namespace desktop {
 namespace {
 
 constexpr const char* kAds = "com/games/helper/ads/AdsHelper";
 constexpr const char* kGame = "com/games/helper/game/GameHelper";
+constexpr const char* kGamesService = "com/games/helper/game/GGHelper";
+constexpr const char* kSocial = "com/games/helper/fb/FBHelper";
+constexpr const char* kActivity = "com/games/activities/GameActivity";
 
 int intAt(const std::vector<JavaArgument>& arguments, std::size_t i) { return static_cast<int>(arguments[i].number); }
 
@@ -17,7 +25,10 @@ const std::string& textAt(const std::vector<JavaArgument>& arguments, std::size_
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(PlatformOptions options)
-    : _ads(options.ads, _schedule), _links(std::move(options.opener)), _table(makeTable()) {
+    : _ads(options.ads, _schedule),
+      _links(std::move(options.opener)),
+      _scores(engine::FileUtils::instance().getWritablePath()),
+      _table(makeTable()) {
     JniCall::setStandIn(this);
 }
 
@@ -43,6 +54,12 @@ std::vector<DesktopPlatform::Entry> DesktopPlatform::makeTable() {
         {kGame, "gotoStore", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.gotoStore(textAt(a, 0)); }},
         {kGame, "openWeb", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.openWeb(textAt(a, 0)); }},
         {kGame, "callPhone", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.callPhone(textAt(a, 0)); }},
+        {kGamesService, "submitScore", "(ILjava/lang/String;)V", [this](Args a, JavaAnswer&) { _scores.submit(textAt(a, 1), intAt(a, 0)); }},
+        {kGamesService, "showLeaderBoard", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { showLeaderBoard(textAt(a, 0)); }},
+        {kSocial, "isLogin", "()Z", [](Args, JavaAnswer& r) { r.boolean = true; }},  // the local table needs no account
+        {kSocial, "getScores", "()V", [this](Args, JavaAnswer&) { getSocialScores(); }},
+        {kSocial, "submitScore", "(I)V", [this](Args a, JavaAnswer&) { submitSocialScore(intAt(a, 0)); }},
+        {kActivity, "getDeviceId", "()Ljava/lang/String;", [this](Args, JavaAnswer& r) { r.text = deviceId(); }},
     };
 }
 
@@ -57,8 +74,30 @@ bool DesktopPlatform::answer(const JavaMethod& method, const std::vector<JavaArg
     return false;
 }
 
+const std::string& DesktopPlatform::deviceId() {
+    if (_deviceId.empty()) _deviceId = DeviceIdentity::idIn(engine::FileUtils::instance().getWritablePath());
+    return _deviceId;
+}
+
+// The list reaches FBHelper's result handler directly, on this (the main) thread: its callback
+// takes a Java string, which only a JVM can make.
+void DesktopPlatform::getSocialScores() {
+    _schedule.after(TestAdNetwork::kAnswerFrames, [this, json = _scores.socialScoresJson(deviceId())] {
+        FBHelper::getInstance()->onGetScores(1, json);
+    });
+}
+
+void DesktopPlatform::submitSocialScore(int score) {
+    _scores.submit(ScoreTable::kSocialBoard, score);
+    _schedule.after(TestAdNetwork::kAnswerFrames, [score] { Java_com_games_helper_fb_FBHelper_onSubmitScore(nullptr, nullptr, score); });
+}
+
+void DesktopPlatform::showLeaderBoard(const std::string& board) {
+    const std::optional<int> best = _scores.best(board);
+    platformToast("Leaderboard " + board + ": " + (best ? "best " + std::to_string(*best) : std::string("no score yet")));
+}
+
 void DesktopPlatform::beforeFrame(std::uint64_t frame) {
-    _ads.setFrame(frame);
     _schedule.runDue(frame);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bridge/JavaStandIn.h"
 #include "desktop/FrameSchedule.h"
 #include "desktop/LinkAnswers.h"
+#include "desktop/ScoreTable.h"
 #include "desktop/TestAdNetwork.h"
 #include "engine/platform/DesktopApp.h"
 
@@ -43,10 +45,16 @@ public:
 
 private:
     std::vector<Entry> makeTable();
+    const std::string& deviceId();
+    void getSocialScores();
+    void submitSocialScore(int score);
+    void showLeaderBoard(const std::string& board);
 
     FrameSchedule _schedule;
     TestAdNetwork _ads;
     LinkAnswers _links;
+    ScoreTable _scores;
+    std::string _deviceId;  // made on the first request
     std::vector<Entry> _table;
 };
 

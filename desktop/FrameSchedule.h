@@ -10,14 +10,16 @@ namespace desktop {
 // seed or a replay gives each answer at the same frame whatever the wall clock does.
 class FrameSchedule {
 public:
-    void at(std::uint64_t frame, std::function<void()> work);
-    // Runs, in frame order and then in the order they were given, everything due up to `frame`,
-    // including work that the work itself schedules for `frame` or earlier.
+    // `frames` after the current frame.
+    void after(int frames, std::function<void()> work);
+    // Makes `frame` the current one and runs, in frame order and then in the order they were
+    // given, everything due up to it, including work that the work itself schedules that early.
     void runDue(std::uint64_t frame);
-    bool empty() const { return _work.empty(); }
+    std::uint64_t now() const { return _now; }
 
 private:
     std::multimap<std::uint64_t, std::function<void()>> _work;
+    std::uint64_t _now = 0;
 };
 
 }  // namespace desktop

@@ -5,39 +5,33 @@
 
 #include <thread>
 
+#include "desktop/PlatformToast.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "ui/Toast.h"
 
 extern char** environ;
 
 namespace desktop {
 
-void LinkAnswers::share() { tell("Shared: a link to Gnatwing"); }
+void LinkAnswers::share() { platformToast("Shared: a link to Gnatwing"); }
 
-void LinkAnswers::shareImage(const std::string& path) { tell("Shared: the picture " + path); }
+void LinkAnswers::shareImage(const std::string& path) { platformToast("Shared: the picture " + path); }
 
 void LinkAnswers::rate() {
-    tell("Opening the store page to rate the game");
+    platformToast("Opening the store page to rate the game");
     follow(kStorePage);
 }
 
 void LinkAnswers::gotoStore(const std::string& id) {
-    tell("Opening the store page");
+    platformToast("Opening the store page");
     follow(std::string(kStorePage) + "/" + id);
 }
 
 void LinkAnswers::openWeb(const std::string& address) {
-    tell("Opening the web page");
+    platformToast("Opening the web page");
     follow(address);
 }
 
-void LinkAnswers::callPhone(const std::string& number) { tell("Calling " + number); }
-
-void LinkAnswers::tell(const std::string& text) {
-    engine::log("Desktop: %s", text.c_str());
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) Toast::show(scene, text, kToastSeconds);
-}
+void LinkAnswers::callPhone(const std::string& number) { platformToast("Calling " + number); }
 
 void LinkAnswers::follow(const std::string& address) {
     engine::log("Desktop link: %s", address.c_str());

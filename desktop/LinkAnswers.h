@@ -11,7 +11,6 @@ namespace desktop {
 class LinkAnswers {
 public:
     static constexpr const char* kStorePage = "https://gnatwing.example/store";
-    static constexpr float kToastSeconds = 2;
 
     using Opener = std::function<void(const std::string& address)>;
 
@@ -30,7 +29,6 @@ public:
     static bool isWebAddress(const std::string& address);
 
 private:
-    void tell(const std::string& text);
     void follow(const std::string& address);
 
     Opener _opener;

@@ -16,13 +16,13 @@ void TestAdNetwork::showGift(int network) { request(Kind::Gift, network); }
 void TestAdNetwork::showBanner() {
     if (_mode == AdsMode::Off || isBannerShown()) return;
     if (_mode == AdsMode::Fail) {
-        _schedule.at(later(kAnswerFrames), [] { Java_com_games_helper_ads_AdsHelper_onShowBanner(nullptr, nullptr, kStatusFailed, 0); });
+        _schedule.after(kAnswerFrames, [] { Java_com_games_helper_ads_AdsHelper_onShowBanner(nullptr, nullptr, kStatusFailed, 0); });
         return;
     }
     _overlay.showBanner();
     ++_figures.bannersShown;
     const int height = bannerHeight();
-    _schedule.at(later(1), [height] { Java_com_games_helper_ads_AdsHelper_onShowBanner(nullptr, nullptr, kStatusBannerShown, height); });
+    _schedule.after(1, [height] { Java_com_games_helper_ads_AdsHelper_onShowBanner(nullptr, nullptr, kStatusBannerShown, height); });
 }
 
 void TestAdNetwork::hideBanner() { _overlay.hideBanner(); }
@@ -40,12 +40,12 @@ void TestAdNetwork::request(Kind kind, int network) {
         else ++figures->giftsRequested;
     }
     engine::log("Test ads: %s request to network %d at frame %llu (%s)", kind == Kind::Full ? "full-screen" : "gift", network,
-                static_cast<unsigned long long>(_frame), adsModeName(_mode));
+                static_cast<unsigned long long>(_schedule.now()), adsModeName(_mode));
     if (_mode == AdsMode::Off) return;
     if (_mode == AdsMode::Fail) {
-        _schedule.at(later(kAnswerFrames), [this, kind, network] { fail(kind, network); });
+        _schedule.after(kAnswerFrames, [this, kind, network] { fail(kind, network); });
     } else {
-        _schedule.at(later(kAnswerFrames), [this, kind, network] { open(kind, network); });
+        _schedule.after(kAnswerFrames, [this, kind, network] { open(kind, network); });
     }
 }
 
@@ -71,7 +71,7 @@ void TestAdNetwork::open(Kind kind, int network) {
     const std::string caption = std::string(kind == Kind::Full ? "full-screen" : "gift") + " from network " + std::to_string(network);
     _overlay.showPanel(caption, [this, kind, network, openedAt] { close(kind, network, openedAt); });
     answer(kind, kStatusOpened, network);
-    _schedule.at(later(kPanelFrames), [this, kind, network, openedAt] { close(kind, network, openedAt); });
+    _schedule.after(kPanelFrames, [this, kind, network, openedAt] { close(kind, network, openedAt); });
 }
 
 void TestAdNetwork::close(Kind kind, int network, std::uint64_t openedAt) {

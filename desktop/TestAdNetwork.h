@@ -47,9 +47,6 @@ public:
 
     TestAdNetwork(AdsMode mode, FrameSchedule& schedule) : _mode(mode), _schedule(schedule) {}
 
-    // The frame the platform is at; answers are due counted from it.
-    void setFrame(std::uint64_t frame) { _frame = frame; }
-
     void showFull(int network);
     void showGift(int network);
     void showBanner();
@@ -70,13 +67,11 @@ private:
     void open(Kind kind, int network);
     void close(Kind kind, int network, std::uint64_t openedAt);
     void answer(Kind kind, int status, int network);
-    std::uint64_t later(int frames) const { return _frame + static_cast<std::uint64_t>(frames); }
 
     AdsMode _mode;
     FrameSchedule& _schedule;
     AdOverlay _overlay;
     AdFigures _figures;
-    std::uint64_t _frame = 0;
     // Which panel is on screen (by the count of panels opened), so that the timer of an earlier
     // panel that the player closed does not close a later one.
     std::optional<std::uint64_t> _panelOpenedAt;
