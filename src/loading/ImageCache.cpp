@@ -9,9 +9,10 @@ namespace {
 
 constexpr char kFolder[] = "imagecacle";
 constexpr char kExtension[] = ".png";
-// File systems refuse names over 255 bytes, so a longer run between slashes (a long URL) is cut
-// into folders of this many characters; names that were storable at all keep their form.
-constexpr std::size_t kMaxNameLength = 255;
+// File systems refuse names over 255 bytes, so a longer run between slashes (a long URL), the
+// extension counted, is cut into folders of this many characters; names that were storable at all
+// keep their form.
+constexpr std::size_t kMaxNameLength = 255 - (sizeof kExtension - 1);
 constexpr std::size_t kPieceLength = 200;
 
 std::string storableName(const std::string& name) {
@@ -39,7 +40,7 @@ namespace ImageCache {
 std::string pathFor(const std::string& url) {
     const std::string name =
         base64_encode(reinterpret_cast<const unsigned char*>(url.data()), static_cast<unsigned int>(url.size()));
-    return engine::FileUtils::instance().getWritablePath() + kFolder + "/" + storableName(name + kExtension);
+    return engine::FileUtils::instance().getWritablePath() + kFolder + "/" + storableName(name) + kExtension;
 }
 
 bool store(const std::vector<std::uint8_t>& body, const std::string& path) {

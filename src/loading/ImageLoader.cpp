@@ -1,5 +1,6 @@
 #include "loading/ImageLoader.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -38,7 +39,12 @@ struct PendingDownload {
     engine::RefPtr<ImageLoader> loader;
 };
 
-bool isFile(const std::string& path) { return engine::FileUtils::instance().isFileExist(path); }
+// Cache paths are absolute, so this needs none of FileUtils' search paths, which only the main
+// thread may touch; the worker asks too.
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 
 engine::Sprite* firstSpriteChild(engine::Node* node) {
     for (engine::Node* child : node->getChildren()) {

@@ -1,8 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -47,8 +45,6 @@ public:
     // The download can no longer end well: no call-back runs, the node is let go, the loader ends
     // when its answer comes (or at once when it has none in flight).
     void cancel(bool downloadInFlight);
-
-    engine::Node* getTarget() const { return target; }
 
 private:
     ImageLoader() = default;
