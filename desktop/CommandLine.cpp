@@ -105,6 +105,12 @@ const std::map<std::string, ValueFlag>& valueFlags() {
              o.promoServer = v;
              return {};
          }},
+        {"--ads", [](HostOptions& o, const std::string& v) -> std::string {
+             const auto mode = parseAdsMode(v);
+             if (!mode) return "--ads needs fill, fail or off, not '" + v + "'";
+             o.ads = *mode;
+             return {};
+         }},
         {"--replay", [](HostOptions& o, const std::string& v) -> std::string {
              if (v.empty()) return "--replay needs a file name";
              o.replayPath = v;
@@ -149,8 +155,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless" || flag == "--autoplay" || flag == "--gallery" || flag == "--help" || flag == "-h") {
+        if (flag == "--headless" || flag == "--autoplay" || flag == "--gallery" || flag == "--open-links" || flag == "--help" ||
+            flag == "-h") {
             if (value) return {std::nullopt, flag + " takes no value"};
+            if (flag == "--open-links") options.openLinks = true;
             if (flag == "--headless") options.headless = true;
             if (flag == "--autoplay") options.autoplay = true;
             if (flag == "--gallery") options.gallery = true;
@@ -190,6 +198,10 @@ std::string usageText(const std::string& program) {
            "                          (as many frames as were recorded unless --frames)\n"
            "  --promo-server URL      the cross-promotion server the gallery's promotion asks\n"
            "                          (http://HOST[:PORT], port 7982 by default)\n"
+           "  --ads fill|fail|off     the test ad network fills every request (default), fails every\n"
+           "                          one (the fallbacks run) or answers nothing\n"
+           "  --open-links            open store and web links with the desktop's URL handler\n"
+           "                          (they are always logged)\n"
            "  --help                  this text\n";
 }
 

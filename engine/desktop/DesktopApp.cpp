@@ -9,6 +9,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/View.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ DesktopApp::~DesktopApp() {
     _window.reset();
     _offscreen.reset();
     View::destroyInstance();
+    // Whatever the game saved on its way out reaches the disk before the process ends.
+    Settings::instance().flush();
 }
 
 void DesktopApp::addFrameObserver(FrameObserver* observer) { _observers.push_back(observer); }

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/View.h"
+#include "engine/platform/Settings.h"
 #include "loading/ManagerImageLoader.h"
 
 namespace {
@@ -48,6 +49,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    stopAnimation();
+    // The system may end a background app without warning.
+    engine::Settings::instance().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { startAnimation(); }
