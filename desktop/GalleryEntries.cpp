@@ -4,6 +4,8 @@
 
 #include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
+#include "desktop/TableViewDemo.h"
+#include "desktop/TextFieldsDemo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
@@ -91,6 +93,8 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Busy indicator", [] { Progress::show(true); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
+        {"Table view", [] { TableViewDemo::create()->show(); }},
         {"Message", showMessage},
         {"Dialog, one button", showDialogOneButton},
         {"Dialog, two buttons", showDialogTwoButtons},

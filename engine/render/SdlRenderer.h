@@ -47,11 +47,20 @@ public:
     // Engine textures currently uploaded.
     std::size_t getUploadedTextureCount() const;
 
+protected:
+    void willChangeClip() override { flush(); }
+
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents);
 
     struct Batch;
     void flush();
+    // The design size vertices are given in (the frame size when none is set).
+    Size designInUse() const;
+    // Frame pixels per design unit on each axis.
+    Vec2 designScale() const;
+    // The clip rectangle in frame pixels, applied around each batch's draw.
+    void applyClip(bool on);
     void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
     SDL_Texture* currentTarget() const;
