@@ -207,6 +207,7 @@ void SdlRenderer::flush() {
         }
         SDL_RenderGeometry(_renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
+        if (_drawListObserver) _drawListObserver->onGeometry(batch.texture, batch.blend, batch.vertices, batch.indices);
     }
     batch.vertices.clear();
     batch.indices.clear();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DrawListObserver.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -46,6 +47,10 @@ public:
     std::string getDriverName() const;
     // Engine textures currently uploaded.
     std::size_t getUploadedTextureCount() const;
+    // Not owned; null stops the telling. For draw-list capture.
+    void setDrawListObserver(DrawListObserver* observer) { _drawListObserver = observer; }
+    // The SDL renderer underneath, for a bare-SDL replay of captured draw lists.
+    SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents);
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<SdlTextureStore> _textures;
     std::unique_ptr<SdlMaskStack> _masks;
     std::unique_ptr<Batch> _batch;
+    DrawListObserver* _drawListObserver = nullptr;
     bool _inFrame = false;
     // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which
     // loses rotations by 90 degrees; triangles that share no vertex index keep it on its triangle
