@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,10 @@ private:
 
     struct Batch;
     void flush();
+    // The software renderer's share of a draw call, from the batch's converted vertices.
+    void appendForSoftware(std::span<const std::uint16_t> indices, Texture2D* texture);
+    // Two triangles SDL copies as this rectangle (top-left, top-right, bottom-right, bottom-left).
+    void appendRectangle(const std::array<int, 4>& corners);
     void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
     SDL_Texture* currentTarget() const;
@@ -73,10 +78,11 @@ private:
     DrawListObserver* _drawListObserver = nullptr;
     bool _inFrame = false;
     // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which
-    // loses rotations by 90 degrees; triangles that share no vertex index keep it on its triangle
-    // path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h). (Textures
-    // only two texels wide it mis-samples on either path.)
-    bool _separateTriangles = false;
+    // is fast but loses rotations by 90 degrees: quads it copies right share their corners
+    // (SoftwareRectangleCopy.h), every other triangle has vertices of its own, which keeps it on the
+    // triangle path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h).
+    // (Textures only two texels wide it mis-samples on either path.)
+    bool _softwareRasteriser = false;
 };
 
 }  // namespace engine
