@@ -3,6 +3,6 @@
 namespace engine {
 
 PhysicsContact::PhysicsContact(PhysicsShape* shapeA, PhysicsShape* shapeB, const PhysicsContactData& data)
-    : Event(kListenerId), _shapeA(shapeA), _shapeB(shapeB), _data(data) {}
+    : Event(&listenerIdString()), _shapeA(shapeA), _shapeB(shapeB), _data(data) {}
 
 }  // namespace engine

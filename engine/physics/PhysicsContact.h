@@ -20,6 +20,10 @@ struct PhysicsContactData {
 class PhysicsContact : public Event {
 public:
     static constexpr const char* kListenerId = "__physics_contact";
+    static const std::string& listenerIdString() {
+        static const std::string id = kListenerId;
+        return id;
+    }
 
     PhysicsContact(PhysicsShape* shapeA, PhysicsShape* shapeB, const PhysicsContactData& data);
 

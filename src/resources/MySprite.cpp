@@ -30,7 +30,7 @@ engine::Scale9Sprite* nineOf(engine::Sprite* sprite, const engine::Rect& area, c
 engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     Res* res = Res::getInstance();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
-    const std::string key = res->getImg(imageId);
+    const std::string& key = res->getImg(imageId);
     if (engine::Texture2D* cached = key.empty() ? nullptr : cache.getTextureForKey(key)) return cached;
     if (imageId < 0) return nullptr;
     if (key.empty()) {
