@@ -6,7 +6,10 @@
 // (calls, triangles, pixels covered), allocations per game frame, and the worst frame after the
 // first against the median.
 //
-//   bench_drawreplay [--frames N] [--driver opengl|opengles2|software] [--seed S]
+//   bench_drawreplay [--frames N] [--driver opengl|opengles2|software] [--seed S] [--dump-frame F]
+//
+// --dump-frame lists frame F's geometry calls (texture size, blend mode, triangles, pixels), to see
+// where the pixels go.
 //
 // Needs a display (run it under xvfb-run). Frames that use stencils replay without the mask
 // compositing, which only the gallery's widgets use.
@@ -41,6 +44,7 @@ struct Options {
     std::uint64_t frames = 3600;
     std::uint64_t seed = 7;
     std::string driver;  // empty: SDL's choice
+    std::uint64_t dumpFrame = 0;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -51,10 +55,12 @@ bool parse(int argc, char** argv, Options& options) {
             options.frames = std::strtoull(argv[++i], nullptr, 10);
         } else if (flag == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (flag == "--dump-frame" && hasValue) {
+            options.dumpFrame = std::strtoull(argv[++i], nullptr, 10);
         } else if (flag == "--driver" && hasValue) {
             options.driver = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--driver NAME] [--seed S]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--driver NAME] [--seed S] [--dump-frame F]\n", argv[0]);
             return false;
         }
     }
@@ -125,15 +131,19 @@ public:
 
     double pixels(float width, float height) const {
         double total = 0;
-        for (const Geometry& call : _calls) {
-            for (std::size_t i = 0; i + 2 < call.indexCount; i += 3) {
-                const auto corner = [&](std::size_t k) {
-                    return _vertices[call.firstVertex + static_cast<std::size_t>(_indices[call.firstIndex + i + k])].position;
-                };
-                total += clippedArea(corner(0), corner(1), corner(2), width, height);
-            }
-        }
+        for (const Geometry& call : _calls) total += pixelsOf(call, width, height);
         return total;
+    }
+
+    void dump(float width, float height) const {
+        static constexpr const char* kBlendNames[] = {"none", "blend", "add"};
+        for (const Geometry& call : _calls) {
+            int textureWidth = 0, textureHeight = 0;
+            if (call.texture) SDL_QueryTexture(call.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+            const int blend = call.blend == SDL_BLENDMODE_NONE ? 0 : call.blend == SDL_BLENDMODE_BLEND ? 1 : 2;
+            std::printf("    texture %4d x %-4d %-5s %5zu triangles %9.0f pixels\n", textureWidth, textureHeight,
+                        kBlendNames[blend], call.indexCount / 3, pixelsOf(call, width, height));
+        }
     }
 
     // Bare SDL: the same calls into a frame target of the same size, then onto the window.
@@ -160,6 +170,17 @@ public:
     }
 
 private:
+    double pixelsOf(const Geometry& call, float width, float height) const {
+        double total = 0;
+        for (std::size_t i = 0; i + 2 < call.indexCount; i += 3) {
+            const auto corner = [&](std::size_t k) {
+                return _vertices[call.firstVertex + static_cast<std::size_t>(_indices[call.firstIndex + i + k])].position;
+            };
+            total += clippedArea(corner(0), corner(1), corner(2), width, height);
+        }
+        return total;
+    }
+
     std::vector<Geometry> _calls;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
@@ -181,7 +202,8 @@ public:
 // Added first: sees the frame before any other observer's afterFrame, then replays it.
 class FrameEnd : public engine::FrameObserver {
 public:
-    FrameEnd(const FrameStart& start, Figures& figures) : _start(start), _figures(figures) {}
+    FrameEnd(const FrameStart& start, Figures& figures, std::uint64_t dumpFrame)
+        : _start(start), _figures(figures), _dumpFrame(dumpFrame) {}
     // Before the window goes: the replay target belongs to its renderer.
     void finish() {
         if (_frame) SDL_DestroyTexture(_frame);
@@ -201,6 +223,10 @@ public:
             return;
         }
         const engine::Size size = sdl->getFrameSize();
+        if (frame == _dumpFrame) {
+            std::printf("frame %llu:\n", static_cast<unsigned long long>(frame));
+            _capture.dump(size.width, size.height);
+        }
         if (!ensureFrame(sdl->getSdlRenderer(), size)) return;
         const Clock::time_point start = Clock::now();
         _capture.replay(sdl->getSdlRenderer(), _frame);
@@ -229,6 +255,7 @@ private:
 
     const FrameStart& _start;
     Figures& _figures;
+    std::uint64_t _dumpFrame;
     DrawListCapture _capture;
     engine::SdlRenderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
@@ -278,7 +305,7 @@ int main(int argc, char** argv) {
     app->enableAutoplay();
     Figures figures;
     FrameStart start;
-    FrameEnd end(start, figures);
+    FrameEnd end(start, figures, options.dumpFrame);
     {
         engine::DesktopOptions desktopOptions;
         desktopOptions.maxFrames = options.frames;
