@@ -11,8 +11,8 @@
 #include "framework/BaseLayer.h"
 #include "gameplay/PlayScreen.h"
 #include "gameplay/RunRecord.h"
+#include "resources/ImageIds.h"
 #include "resources/Res.h"
-#include "screens/MenuIds.h"
 #include "screens/MenuScreen.h"
 #include "ui/MenuItemLabelEx.h"
 
@@ -32,7 +32,7 @@ constexpr Vec2 kDesignCentre{engine::Director::kDesignWidth / 2, engine::Directo
 std::optional<Vec2> playButtonOf(const MenuScreen& menu) {
     const BaseLayer* layer = menu.getLayer();
     if (layer == nullptr) return std::nullopt;
-    const std::string picture = Res::getInstance()->getImg(menuids::kImagePlay);
+    const std::string picture = Res::getInstance()->getImg(img::kBtPlay);
     for (const engine::Node* child : layer->getChildren()) {
         const auto* buttons = dynamic_cast<const engine::Menu*>(child);
         if (buttons == nullptr) continue;

@@ -99,6 +99,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
 }
 
 std::string checkConsistency(const HostOptions& options) {
+    if (options.gallery && options.autoplay) return "--autoplay plays the game, so it does not go with --gallery";
     if (options.replayPath) {
         if (options.autoplay) return "--replay plays recorded input, so it does not go with --autoplay";
         if (options.seed) return "--replay takes the seed from its file, so it does not go with --seed";
@@ -131,10 +132,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless" || flag == "--autoplay" || flag == "--help" || flag == "-h") {
+        if (flag == "--headless" || flag == "--autoplay" || flag == "--gallery" || flag == "--help" || flag == "-h") {
             if (value) return {std::nullopt, flag + " takes no value"};
             if (flag == "--headless") options.headless = true;
             if (flag == "--autoplay") options.autoplay = true;
+            if (flag == "--gallery") options.gallery = true;
             if (flag == "--help" || flag == "-h") options.help = true;
             continue;
         }
@@ -158,6 +160,7 @@ std::string usageText(const std::string& program) {
            "  --frames N              stop after N frames\n"
            "  --seed S                seed of the random numbers (default: a fresh one, given in the report)\n"
            "  --autoplay              let the built-in pilot play, run after run\n"
+           "  --gallery               start on the gallery of framework widgets instead of the game\n"
            "  --screenshot FRAME:FILE.png\n"
            "                          save frame FRAME (from 1) as a PNG; repeatable; works headless\n"
            "  --data-dir DIR          the writable directory (default under $XDG_DATA_HOME)\n"

@@ -27,6 +27,7 @@ struct HostOptions {
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
+    bool gallery = false;  // start on the widget gallery instead of the splash
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
@@ -48,7 +49,8 @@ struct ParseResult {
 
 // `arguments` without the program name. Flags take their value as the next argument or after '='.
 // Repeated flags: the last one counts, except --screenshot, which adds up. A replay brings its own
-// input and seed, so --replay goes with neither --autoplay, --seed nor --record.
+// input and seed, so --replay goes with neither --autoplay, --seed nor --record; the pilot plays the
+// game, so --autoplay does not go with --gallery.
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText(const std::string& program);

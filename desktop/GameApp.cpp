@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "app/AppManager.h"
+#include "desktop/GalleryScreen.h"
 #include "engine/core/Director.h"
+#include "framework/BaseDialog.h"
 #include "framework/BaseScreen.h"
 #include "gameplay/PlayScreen.h"
 #include "gameplay/RunRecord.h"
@@ -17,11 +19,15 @@
 namespace desktop {
 namespace {
 
-std::string className(const BaseScreen& screen) {
-    const char* mangled = typeid(screen).name();
+// The unqualified class name of an object of the game (screens, dialogs).
+template <typename T>
+std::string className(const T& object) {
+    const char* mangled = typeid(object).name();
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    const std::string full = status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    const std::size_t scope = full.rfind("::");
+    return scope == std::string::npos ? full : full.substr(scope + 2);
 }
 
 std::string stateOf(const BaseScreen* screen) {
@@ -53,6 +59,13 @@ std::vector<std::string> GameApp::screenStack() const {
     return names;
 }
 
+std::vector<std::string> GameApp::openDialogs() const {
+    std::vector<std::string> names;
+    if (!AppManager::hasInstance()) return names;
+    for (const BaseDialog* dialog : AppManager::getInstance()->getDialogs()) names.push_back(className(*dialog));
+    return names;
+}
+
 std::vector<ReportField> GameApp::reportFields() const {
     const BaseScreen* screen = AppManager::hasInstance() ? AppManager::getInstance()->getCurrentScreen() : nullptr;
     const RunRecord& last = RunRecord::last();
@@ -68,6 +81,10 @@ std::vector<ReportField> GameApp::reportFields() const {
 }
 
 void GameApp::enableAutoplay() { _pilot = std::make_unique<Autopilot>(); }
+
+void GameApp::startOnGallery() {
+    _delegate.setFirstScreen([] { return GalleryScreen::create(); });
+}
 
 std::unique_ptr<HostedApp> makeHostedApp() { return std::make_unique<GameApp>(); }
 

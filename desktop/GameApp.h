@@ -14,11 +14,13 @@ public:
     engine::Application& application() override { return _delegate; }
     std::string currentScreen() const override;
     std::vector<std::string> screenStack() const override;
+    std::vector<std::string> openDialogs() const override;
     // "state" (splash, menu, start, playing, game over, paused, or none before the first screen),
     // then "level", "score" and "health" of the run on the play screen, or of the last finished run
     // elsewhere, the "best" score, and the "runs" finished so far.
     std::vector<ReportField> reportFields() const override;
     void enableAutoplay() override;
+    void startOnGallery() override;
     engine::FrameObserver* frameObserver() override { return _pilot.get(); }
 
 private:

@@ -64,6 +64,7 @@ RunReport makeReport(const HostedApp& app, std::uint64_t frames, std::uint64_t s
     report.seed = seed;
     report.screen = app.currentScreen();
     report.screens = app.screenStack();
+    report.dialogs = app.openDialogs();
     report.frameMs = stats.summary();
     report.frameWidth = static_cast<int>(frame.width);
     report.frameHeight = static_cast<int>(frame.height);
@@ -124,6 +125,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
 
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
+    if (options.gallery) app->startOnGallery();
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);

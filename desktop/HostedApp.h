@@ -23,10 +23,14 @@ public:
     virtual std::string currentScreen() const { return {}; }
     // The screen stack's class names, bottom first.
     virtual std::vector<std::string> screenStack() const { return {}; }
+    // The open dialogs' class names, oldest first.
+    virtual std::vector<std::string> openDialogs() const { return {}; }
     // Further fields for the report (state, level, score, ...).
     virtual std::vector<ReportField> reportFields() const { return {}; }
     // --autoplay: the built-in pilot plays, through the observer below.
     virtual void enableAutoplay() {}
+    // --gallery: start on the widget gallery instead of the splash. Before the run starts.
+    virtual void startOnGallery() {}
     // Called around every frame (for the pilot); null when nothing needs it.
     virtual engine::FrameObserver* frameObserver() { return nullptr; }
 };

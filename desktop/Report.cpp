@@ -15,6 +15,13 @@ void writeString(Writer& writer, const std::string& text) {
     writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+void writeNames(Writer& writer, const char* key, const std::vector<std::string>& names) {
+    writer.Key(key);
+    writer.StartArray();
+    for (const std::string& name : names) writeString(writer, name);
+    writer.EndArray();
+}
+
 void writeValue(Writer& writer, const ReportValue& value) {
     std::visit(
         [&writer](const auto& v) {
@@ -40,10 +47,8 @@ std::string RunReport::toJson() const {
     writer.Uint64(seed);
     writer.Key("screen");
     writeString(writer, screen);
-    writer.Key("screens");
-    writer.StartArray();
-    for (const std::string& name : screens) writeString(writer, name);
-    writer.EndArray();
+    writeNames(writer, "screens", screens);
+    writeNames(writer, "dialogs", dialogs);
     writer.Key("frame_ms");
     writer.StartObject();
     writer.Key("median");

@@ -19,13 +19,14 @@ struct RunReport {
     std::uint64_t seed = 0;
     std::string screen;                // the current screen's class name; "" without a screen stack
     std::vector<std::string> screens;  // the screen stack, bottom first
+    std::vector<std::string> dialogs;  // the open dialogs' class names, oldest first
     FrameTimes frameMs;
     int frameWidth = 0;
     int frameHeight = 0;
     std::vector<ReportField> extra;
 
-    // {"frames": N, "seed": S, "screen": NAME, "screens": [...], "frame_ms": {"median": x, "p99": y,
-    // "max": z}, "frame": [w, h], ...extra}
+    // {"frames": N, "seed": S, "screen": NAME, "screens": [...], "dialogs": [...],
+    // "frame_ms": {"median": x, "p99": y, "max": z}, "frame": [w, h], ...extra}
     std::string toJson() const;
     // False (with a message on stderr) when the file cannot be written.
     bool writeTo(const std::string& path) const;

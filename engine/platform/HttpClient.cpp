@@ -42,9 +42,9 @@ void HttpClient::send(HttpRequest request, HttpCallback callback) {
         log("HttpClient: shutting down, request for %s dropped", request.url.c_str());
         return;
     }
-    const std::chrono::milliseconds connect = request.connectTimeout.value_or(_connectTimeout);
-    const std::chrono::milliseconds read = request.readTimeout.value_or(_readTimeout);
-    _queued.push_back(std::make_unique<HttpTransfer>(std::move(request), std::move(callback), connect, read));
+    const HttpLimits limits{request.connectTimeout.value_or(_connectTimeout), request.readTimeout.value_or(_readTimeout),
+                            request.answerTimeout.value_or(_answerTimeout), request.maxBodyBytes.value_or(_maxBodyBytes)};
+    _queued.push_back(std::make_unique<HttpTransfer>(std::move(request), std::move(callback), limits));
     if (_worker.joinable()) {
         curl_multi_wakeup(multiOf(_multi));
     } else {
@@ -70,6 +70,26 @@ void HttpClient::setTimeoutForRead(int seconds) {
 int HttpClient::getTimeoutForRead() const {
     std::lock_guard lock(_mutex);
     return static_cast<int>(_readTimeout.count());
+}
+
+void HttpClient::setTimeoutForAnswer(int seconds) {
+    std::lock_guard lock(_mutex);
+    _answerTimeout = std::chrono::seconds(seconds);
+}
+
+int HttpClient::getTimeoutForAnswer() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(_answerTimeout.count());
+}
+
+void HttpClient::setMaxBodyBytes(std::size_t bytes) {
+    std::lock_guard lock(_mutex);
+    _maxBodyBytes = bytes;
+}
+
+std::size_t HttpClient::getMaxBodyBytes() const {
+    std::lock_guard lock(_mutex);
+    return _maxBodyBytes;
 }
 
 void HttpClient::shutdown() {
@@ -98,7 +118,7 @@ void HttpClient::run() {
         int running = 0;
         curl_multi_perform(multiOf(_multi), &running);
         finishCompleted();
-        finishSilent(Clock::now());
+        finishOverdue(Clock::now());
         curl_multi_poll(multiOf(_multi), nullptr, 0, pollTimeoutMs(Clock::now()), nullptr);
     }
     for (const auto& transfer : _active) curl_multi_remove_handle(multiOf(_multi), transfer->handle());
@@ -132,10 +152,9 @@ void HttpClient::finishCompleted() {
     std::erase(_active, nullptr);
 }
 
-void HttpClient::finishSilent(Clock::time_point now) {
+void HttpClient::finishOverdue(Clock::time_point now) {
     for (auto& transfer : _active) {
-        const auto deadline = transfer->readDeadline();
-        if (deadline && *deadline <= now) finish(transfer, transfer->timedOut());
+        if (transfer->deadline() <= now) finish(transfer, transfer->timedOut(now));
     }
     std::erase(_active, nullptr);
 }
@@ -153,9 +172,7 @@ void HttpClient::finish(std::unique_ptr<HttpTransfer>& transfer, HttpResponse re
 int HttpClient::pollTimeoutMs(Clock::time_point now) const {
     auto wait = std::chrono::milliseconds(kIdlePollMs);
     for (const auto& transfer : _active) {
-        if (const auto deadline = transfer->readDeadline()) {
-            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*deadline - now));
-        }
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer->deadline() - now));
     }
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
 }

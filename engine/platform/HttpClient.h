@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,11 +31,18 @@ public:
     // client is shut down first.
     void send(HttpRequest request, HttpCallback callback);
 
-    // Defaults for requests that set no time-out of their own, applied when they are sent.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 16 * 1024 * 1024;
+
+    // Defaults for requests that set no limit of their own, applied when they are sent.
     void setTimeoutForConnect(int seconds);
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const;
+    // The whole answer, however steadily it arrives (the read time-out only limits silence).
+    void setTimeoutForAnswer(int seconds);
+    int getTimeoutForAnswer() const;
+    void setMaxBodyBytes(std::size_t bytes);
+    std::size_t getMaxBodyBytes() const;
 
     // Aborts unanswered transfers (their callbacks are dropped uncalled, on the calling thread) and
     // joins the network thread. A later send() starts it again.
@@ -45,7 +53,7 @@ private:
     void run();
     bool adoptQueued();
     void finishCompleted();
-    void finishSilent(std::chrono::steady_clock::time_point now);
+    void finishOverdue(std::chrono::steady_clock::time_point now);
     void finish(std::unique_ptr<HttpTransfer>& transfer, HttpResponse response);
     int pollTimeoutMs(std::chrono::steady_clock::time_point now) const;
 
@@ -54,6 +62,8 @@ private:
     bool _stopping = false;                               // guarded by _mutex
     std::chrono::seconds _connectTimeout{30};             // guarded by _mutex
     std::chrono::seconds _readTimeout{60};                // guarded by _mutex
+    std::chrono::seconds _answerTimeout{180};             // guarded by _mutex
+    std::size_t _maxBodyBytes = kDefaultMaxBodyBytes;     // guarded by _mutex
     void* _multi = nullptr;  // the curl multi handle; set before the thread starts, cleared after join
     std::thread _worker;
     std::vector<std::unique_ptr<HttpTransfer>> _active;  // network thread only while it runs

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-// One HTTP request as handed to HttpClient::send. Time-outs left empty take the client's defaults.
+// One HTTP request as handed to HttpClient::send. Limits left empty take the client's defaults.
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -23,6 +24,12 @@ struct HttpRequest {
     // Longest silence from the server once the request is sent: the transfer fails when no byte
     // arrives for this long, however long the whole answer takes.
     std::optional<std::chrono::milliseconds> readTimeout;
+    // Longest time for the whole answer, from the start of the transfer to its last byte, however
+    // steadily the bytes arrive.
+    std::optional<std::chrono::milliseconds> answerTimeout;
+    // Most body bytes accepted: a larger answer fails as soon as it is known to be larger. Set it
+    // lower than the client's default for answers that are known to be small (pictures, data).
+    std::optional<std::size_t> maxBodyBytes;
 
     static HttpRequest get(std::string url) {
         HttpRequest request;

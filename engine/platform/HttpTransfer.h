@@ -2,11 +2,20 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 #include "engine/platform/HttpClient.h"
 
 namespace engine {
+
+// What one transfer may take: time to connect, silence, time for the whole answer, body bytes.
+struct HttpLimits {
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds read;
+    std::chrono::milliseconds answer;
+    std::size_t maxBodyBytes;
+};
 
 // One request on a curl easy handle: its options, the bytes received so far, and when the server
 // last sent any. Lives on HttpClient's network thread; internal to the engine.
@@ -14,35 +23,41 @@ class HttpTransfer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    HttpTransfer(HttpRequest request, HttpCallback callback, std::chrono::milliseconds connectTimeout,
-                 std::chrono::milliseconds readTimeout);
+    HttpTransfer(HttpRequest request, HttpCallback callback, const HttpLimits& limits);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     CURL* handle() const { return _easy; }
-    // When the read time-out runs out; empty until the request has been sent.
-    std::optional<Clock::time_point> readDeadline() const;
+    // The earlier of the whole-answer deadline and, once the request has been sent, the end of the
+    // allowed silence.
+    Clock::time_point deadline() const;
 
     HttpResponse completed(CURLcode result);
-    HttpResponse timedOut();
+    // The answer of a transfer whose deadline() has passed at `now`.
+    HttpResponse timedOut(Clock::time_point now);
     HttpCallback takeCallback() { return std::move(_callback); }
 
 private:
     void configure();
+    HttpResponse failed(std::string errorText);
+    std::string curlError(CURLcode result) const;
+    bool headersEnded() const;
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int onRequestReady(void* self, char* primaryIp, char* localIp, int primaryPort, int localPort);
 
     HttpRequest _request;
     HttpCallback _callback;
-    std::chrono::milliseconds _connectTimeout;
-    std::chrono::milliseconds _readTimeout;
+    HttpLimits _limits;
+    Clock::time_point _answerDeadline;
     CURL* _easy = nullptr;
     curl_slist* _headerList = nullptr;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
     HttpResponse _response;
     std::optional<Clock::time_point> _lastActivity;
+    bool _bodyTooLarge = false;
+    bool _headersTooLarge = false;
 };
 
 }  // namespace engine

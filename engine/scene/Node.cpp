@@ -366,6 +366,7 @@ void Node::onEnter() {
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) child->onEnter();
     }
+    runCallback(_onEnterCallback);
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -390,6 +391,7 @@ void Node::onExit() {
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
     }
+    runCallback(_onExitCallback);
 }
 
 void Node::cleanup() {

@@ -132,6 +132,10 @@ public:
     // Stops actions and scheduled callbacks of this node and its children.
     virtual void cleanup();
     bool isRunning() const { return _running; }
+    // Called at the end of onEnter and of onExit; one of each, a new one replaces the old, null
+    // clears. A callback may replace or clear itself while it runs.
+    void setOnEnterCallback(std::function<void()> callback) { _onEnterCallback = std::move(callback); }
+    void setOnExitCallback(std::function<void()> callback) { _onExitCallback = std::move(callback); }
 
     // --- actions (through the director's action manager) ---
     Action* runAction(Action* action);
@@ -202,6 +206,17 @@ protected:
     bool _childrenNeedSort = false;
     std::uint64_t _orderOfArrival = 0;
     RefPtr<PhysicsBody> _physicsBody;
+
+    // Runs a copy of an enter or exit callback, if set: the callback may replace or clear itself.
+    static void runCallback(const std::function<void()>& callback) {
+        if (!callback) return;
+        const std::function<void()> copy = callback;
+        copy();
+    }
+
+private:
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "ParserData/ParserJson.h"
 
+#include "ParserData/JsonParse.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -36,7 +37,7 @@ ScoreModel* ParserJson::readScore(const rapidjson::Value& entry) {
 engine::RefVector<ScoreModel> ParserJson::getListScore(const char* json) {
     engine::RefVector<ScoreModel> scores;
     rapidjson::Document document;
-    if (!json || document.Parse(json).HasParseError()) {
+    if (!json || !parseJson(json, document)) {
         engine::log("Parse Err");
         return scores;
     }

@@ -35,7 +35,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AppManager* app = AppManager::getInstance();
     director->runWithScene(app);
     app->setViewScale(director->getScaleX(), director->getScaleY());
-    app->startApp();
+    if (_firstScreen) {
+        app->startApp(_firstScreen);
+    } else {
+        app->startApp();
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "resources/Res.h"
 #include "screens/MenuScreen.h"
 #include "screens/SplashScreen.h"
+#include "ui/CommonDialog2.h"
 #include "util/Util.h"
 
 namespace {
@@ -44,6 +45,10 @@ void AppManager::setViewScale(float scaleX, float scaleY) {
 }
 
 void AppManager::startApp() {
+    startApp([] { return SplashScreen::create(); });
+}
+
+void AppManager::startApp(const std::function<BaseScreen*()>& firstScreen) {
     _isVn = Util::isVn();
     Res::getInstance()->initRes(_isVn ? Res::kLangVn : 0);
     _valueMusic = 1.0f;
@@ -53,7 +58,7 @@ void AppManager::startApp() {
     _deviceId = DeviceHelper::getDeviceId();
     loadPlayer();
     AdvHelper::init();
-    switchScreen(SplashScreen::create());
+    switchScreen(firstScreen());
 }
 
 void AppManager::afterSplash() {
@@ -118,6 +123,15 @@ void AppManager::setHScore(int score) {
     if (score <= _hScore) return;
     _hScore = score;
     settings().setIntegerForKey(kKeyHighScore, score);
+}
+
+void AppManager::confirmQuit() {
+    Res* res = Res::getInstance();
+    // The dialog closes itself after either button.
+    CommonDialog2* dialog = CommonDialog2::create(
+        kQuitTitle, kQuitMessage, res->getString(kStringQuitYes), [this](engine::Ref*) { quitApp(); },
+        res->getString(kStringQuitNo), [](engine::Ref*) {});
+    if (dialog) dialog->show();
 }
 
 void AppManager::quitApp() { engine::Director::getInstance()->end(); }

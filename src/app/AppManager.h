@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,12 +17,18 @@ public:
     static constexpr const char* kKeyEffectVolume = "veffapp";
     static constexpr const char* kKeyPlayerLevel = "p_level";
     static constexpr const char* kKeyPlayerCoins = "p_coint";
+    static constexpr const char* kQuitTitle = "Thoát";
+    static constexpr const char* kQuitMessage = "Bạn có muốn thoát?";
+    static constexpr int kStringQuitYes = 9;
+    static constexpr int kStringQuitNo = 10;
 
     static AppManager* getInstance();
     // Whether the singleton has been made (the host and tests ask before touching it).
     static bool hasInstance();
 
     void startApp();
+    // The start-up sequence with `firstScreen()` in place of the splash (the desktop gallery).
+    void startApp(const std::function<BaseScreen*()>& firstScreen);
     void afterSplash();
     void finishSplash();
     void update(float dt) override;
@@ -35,6 +42,8 @@ public:
     void stopSoundEff(int effectId);
     int getHScore() const { return _hScore; }
     void setHScore(int score);
+    // Asks "Bạn có muốn thoát?" with the texts of string ids 9 (quits) and 10 (stays).
+    void confirmQuit();
     void quitApp();
     void backtomain();
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ParserData/JsonParse.h"
 #include "ParserData/ParserJson.h"
 #include "bridge/FBDelegate.h"
 #include "bridge/FBInviteFriendDelegate.h"
@@ -125,7 +126,7 @@ void FBHelper::onGetScores(int status, const std::string& json) {
     }
     engine::log("%s", json.c_str());
     rapidjson::Document document;
-    if (document.Parse(json.data(), json.size()).HasParseError()) {
+    if (!parseJson(json, document)) {
         engine::log("onGetScores 0");
         _scoreListDelegate->onGetScores(scores);
         return;

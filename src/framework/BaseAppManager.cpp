@@ -11,6 +11,7 @@
 #include "framework/BaseLayer.h"
 #include "framework/BaseScreen.h"
 #include "resources/MyTexture.h"
+#include "ui/Toast.h"
 #include "util/base64.h"
 
 namespace {
@@ -19,11 +20,16 @@ constexpr int kScreenZ = 0;
 constexpr int kNoAnimation = -1;
 constexpr int kSlideForward = 1;
 constexpr int kSlideAfterFinish = 2;
+
+BaseAppManager* gManager = nullptr;
 }  // namespace
 
-BaseAppManager::BaseAppManager() = default;
+BaseAppManager* BaseAppManager::getInstance() { return gManager; }
+
+BaseAppManager::BaseAppManager() { gManager = this; }
 
 BaseAppManager::~BaseAppManager() {
+    if (gManager == this) gManager = nullptr;
     _screens.clear();
     _dialogs.clear();
     _current = nullptr;
@@ -245,6 +251,8 @@ void BaseAppManager::onBackPress() {
     }
     if (_screens.size() >= 2 && _screens.back()->getStateBackPress() == 1) finishCurrentScreen();
 }
+
+void BaseAppManager::onShowHintExit() { Toast::show(this, kHintExit, kHintExitSeconds); }
 
 void BaseAppManager::finishApp() { engine::Director::getInstance()->end(); }
 

@@ -21,6 +21,12 @@ public:
     static constexpr int kDimZ = 999;
     static constexpr int kDialogZ = 1000;
     static constexpr std::size_t kKeptTextures = 50;
+    static constexpr const char* kHintExit = "Press back again to exit";
+    static constexpr float kHintExitSeconds = 1.5f;
+
+    // The one manager the game made (it is also the running scene), or null before it is made.
+    // Screens and dialogs reach their stack through it.
+    static BaseAppManager* getInstance();
 
     void update(float dt) override;
     virtual void addDialog(BaseDialog* dialog, bool dim);
@@ -37,6 +43,8 @@ public:
     void removeScreen(BaseScreen* screen);
     bool isShowpop() const { return !_dialogs.empty(); }
     void onBackPress();
+    // The toast "Press back again to exit" for 1.5 s, for a screen that asks for a second back press.
+    void onShowHintExit();
     void finishApp();
     void addtrans();
     void removeTrans();

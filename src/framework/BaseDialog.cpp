@@ -1,9 +1,9 @@
 #include "framework/BaseDialog.h"
 
-#include "app/AppManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "framework/BaseAppManager.h"
 #include "framework/TouchForwarding.h"
 
 namespace {
@@ -61,13 +61,15 @@ void BaseDialog::disableControl() {
     unRegisterTouch();
 }
 
-void BaseDialog::show() { AppManager::getInstance()->addDialog(this, true); }
+void BaseDialog::show() {
+    if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->addDialog(this, true);
+}
 
 void BaseDialog::dismiss() {
     // The call-back may drop the last outside reference; keep the dialog alive until removed.
     retain();
     if (_onDismiss) _onDismiss();
-    AppManager::getInstance()->removeDialog(this);
+    if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->removeDialog(this);
     release();
 }
 

@@ -26,12 +26,12 @@ bool BaseLayer::init() {
 
 void BaseLayer::onEnter() {
     engine::Layer::onEnter();
-    if (_onEnterCallback) _onEnterCallback();
+    runCallback(_onEnterCallback);
 }
 
 void BaseLayer::onExit() {
     engine::Layer::onExit();
-    if (_onExitCallback) _onExitCallback();
+    runCallback(_onExitCallback);
 }
 
 void BaseLayer::setOpacity(std::uint8_t opacity) {

@@ -1,10 +1,10 @@
 #include "framework/BaseScreen.h"
 
-#include "app/AppManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "framework/BaseAppManager.h"
 #include "framework/BaseLayer.h"
 #include "framework/TouchForwarding.h"
 
@@ -89,7 +89,7 @@ void BaseScreen::onDestroy() {
 
 void BaseScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
     if (key == engine::KeyCode::Back || key == engine::KeyCode::Backspace) {
-        AppManager::getInstance()->onBackPress();
+        if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->onBackPress();
     }
 }
 
@@ -148,7 +148,9 @@ void BaseScreen::unRegisterTouch() {
     _touchListener = nullptr;
 }
 
-void BaseScreen::finish() { AppManager::getInstance()->finishScreen(this); }
+void BaseScreen::finish() {
+    if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->finishScreen(this);
+}
 
 void BaseScreen::createAni() {
     if (!_listAni.empty()) return;

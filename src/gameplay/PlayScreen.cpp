@@ -33,8 +33,10 @@
 #include "gameplay/models/ItemModel.h"
 #include "gameplay/models/MainPlaneModel.h"
 #include "resources/AudioPlayback.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
+#include "resources/SoundIds.h"
 #include "screens/LabelFactory.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
@@ -43,22 +45,9 @@
 
 namespace {
 
-// Sounds.
-constexpr int kSoundMusic = 0;       // "sound/bg.mp3"
-constexpr int kSoundClick = 12;      // "sound/click2.mp3"
-constexpr int kSoundEatItem = 14;    // "sound/eatItem.mp3"
-constexpr int kSoundFlyDie = 15;     // "sound/fly_die.mp3"
-constexpr int kSoundGameOver = 16;   // "sound/gameover.mp3"
-constexpr int kSoundInitItem = 17;   // "sound/initItem.mp3"
-
-// Images.
-constexpr int kImageBackground = 21;  // "Gameplay/bg_gameplay.jpg"
-constexpr int kImageBarFrame = 22;    // "Gameplay/bg_hearth.png"
-constexpr int kImagePause = 25;       // "Gameplay/bt_pause.png"
-constexpr int kImageBarFill = 36;     // "Gameplay/hearth_player.png"
-constexpr int kImageHeart = 37;       // "Gameplay/ic_hearth.png"
 // The background's images: three galaxies, then five rocks.
-constexpr std::array<int, 8> kBackgroundImages{30, 31, 32, 52, 53, 54, 55, 56};
+constexpr std::array<int, 8> kBackgroundImages{img::kGalaxy1, img::kGalaxy2, img::kGalaxy3, img::kRock1, img::kRock2,
+                                                   img::kRock3, img::kRock4, img::kRock5};
 
 constexpr const char* kFont = "fonts/UTM BanqueB.ttf";
 constexpr float kInfoFontSize = 35;
@@ -150,7 +139,7 @@ void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
     contactListener = listener;
 
-    layer->addChild(createSpriteAt(kImageBackground, {360, 600}, false), -2);
+    layer->addChild(createSpriteAt(img::kBgGameplay, {360, 600}, false), -2);
     initElementsBG();
     addWall();
     initHealthBar();
@@ -169,7 +158,7 @@ void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
     menu->setPosition(0, 0);
     layer->addChild(menu, 1);
     // The button only calls back while this screen's layer takes touches, and the screen outlives it.
-    MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(kImagePause), [this](engine::Ref*) { pause(); });
+    MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(img::kBtPause), [this](engine::Ref*) { pause(); });
     Util::reScaleSprite(pauseButton);
     pauseButton->setPosition(650, 1130);
     menu->addChild(pauseButton);
@@ -215,15 +204,15 @@ void PlayScreen::addWall() {
 }
 
 void PlayScreen::initHealthBar() {
-    engine::Sprite* heart = MySprite::create(kImageHeart);
+    engine::Sprite* heart = MySprite::create(img::kIcHearth);
     heart->setAnchorPoint({0, 0.5f});
     heart->setPosition(30, 1150);
     layer->addChild(heart, 6);
-    engine::Sprite* frame = MySprite::create(kImageBarFrame);
+    engine::Sprite* frame = MySprite::create(img::kBgHearth);
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(70, 1150);
     layer->addChild(frame, 5);
-    healthBar = MySprite::create(kImageBarFill);
+    healthBar = MySprite::create(img::kHearthPlayer);
     healthBar->setAnchorPoint({0, 0.5f});
     healthBar->setPosition(80, 1150);
     layer->addChild(healthBar, 5);
@@ -231,7 +220,7 @@ void PlayScreen::initHealthBar() {
 
 void PlayScreen::onLayerCreated() {
     BaseScreen::onLayerCreated();
-    playSoundBg(Res::getInstance()->getSound(kSoundMusic));
+    playSoundBg(Res::getInstance()->getSound(snd::kBg));
 }
 
 void PlayScreen::onDesTroyLayer() {
@@ -327,7 +316,7 @@ void PlayScreen::handleGameover() {
 }
 
 void PlayScreen::startGameOverLabel() {
-    app().playSoundEff(kSoundGameOver, false);
+    app().playSoundEff(snd::kGameover, false);
     engine::Label* label = createLabel("GAME OVER", kFont, kGameOverFontSize, {-200, 600}, kGameOverColour);
     layer->addChild(label);
     label->runAction(engine::Sequence::create(engine::MoveTo::create(1, {360, 600}), engine::DelayTime::create(2),
@@ -380,7 +369,7 @@ void PlayScreen::onTouchEnded(engine::Touch*, engine::Event*) { isTouching = fal
 void PlayScreen::onKeyReleased(engine::KeyCode, engine::Event*) {}
 
 void PlayScreen::pause() {
-    app().playSoundEff(kSoundClick, false);
+    app().playSoundEff(snd::kClick2, false);
     if (engine::PhysicsWorld* world = physicsWorld()) world->setSpeed(0);
     engine::Director::getInstance()->pause();
     if (PauseDialog* dialog = PauseDialog::create()) dialog->show();
@@ -474,7 +463,7 @@ void PlayScreen::initItem(const engine::Vec2& point) {
     // Healing only drops while the plane is hurt.
     const int kind = engine::randomInt(0, mainPlane->getHealth() <= 199 ? ItemModel::kTypeHealing : ItemModel::kTypeEvolve);
     if (kind == 0) return;
-    app().playSoundEff(kSoundInitItem, false);
+    app().playSoundEff(snd::kInitItem, false);
     ItemModel* item = ItemModel::create(kind);
     item->setPosition(point);
     layer->addChild(item);
@@ -543,7 +532,7 @@ void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& poin
             break;
         case ItemModel::kCategory:
             if (auto* item = dynamic_cast<ItemModel*>(node)) {
-                app().playSoundEff(kSoundEatItem, false);
+                app().playSoundEff(snd::kEatItem, false);
                 mainPlane->setItem(item->getType());
                 item->beEat();
                 showHealth(false);
@@ -554,7 +543,7 @@ void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& poin
 }
 
 void PlayScreen::touchShield(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
-    app().playSoundEff(kSoundFlyDie, false);
+    app().playSoundEff(snd::kFlyDie, false);
     if (!bodyA->getNode() || !bodyB->getNode()) return;
     for (engine::PhysicsBody* body : {bodyA, bodyB}) {
         if (body->getCategoryBitmask() != FlyModel::kCategory) continue;

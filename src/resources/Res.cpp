@@ -24,8 +24,8 @@ Res* Res::getInstance() {
 
 void Res::initRes(int lang) {
     _lang = lang;
-    _images = ResDefault::R_Img;
-    _sounds = ResDefault::R_Sound;
+    _images = ResDefault::R_Img.data();
+    _sounds = ResDefault::R_Sound.data();
     _strings = lang == kLangVn ? Res_vn::R_String : ResDefault::R_String;
     loadString();
     loadZip();

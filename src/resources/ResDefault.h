@@ -1,16 +1,21 @@
 #pragma once
+#include <array>
 #include <string>
 
-// The default resource tables: asset paths by sound and image id, and the default-language texts
-// by string id (empty until Res::loadString fills them).
+#include "resources/ImageIds.h"
+#include "resources/SoundIds.h"
+
+// The default resource tables: asset paths by sound and image id (from the one declaration in
+// SoundIds.h and ImageIds.h), and the default-language texts by string id (empty until
+// Res::loadString fills them).
 namespace ResDefault {
 
-constexpr int kSoundCount = 21;
-constexpr int kImageCount = 74;
+constexpr int kSoundCount = snd::kCount;
+constexpr int kImageCount = img::kCount;
 constexpr int kStringCount = 28;
 
-extern const std::string R_Sound[kSoundCount];
-extern const std::string R_Img[kImageCount];
+extern const std::array<std::string, kSoundCount> R_Sound;
+extern const std::array<std::string, kImageCount> R_Img;
 extern std::string R_String[kStringCount];
 
 }  // namespace ResDefault

@@ -20,10 +20,11 @@
 #include "gameplay/InfiniteParallaxNode.h"
 #include "gameplay/PlayScreen.h"
 #include "resources/AudioPlayback.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "resources/Res.h"
+#include "resources/SoundIds.h"
 #include "screens/LabelFactory.h"
-#include "screens/MenuIds.h"
 #include "screens/SoundButton.h"
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
@@ -35,18 +36,20 @@ constexpr float kScoreFontSize = 50;
 constexpr const char* kShareTitle = "Gnatwing";
 
 struct Galaxy {
+    int imageId;
     engine::Vec2 ratio;
     engine::Vec2 offset;
     float scale;
 };
 constexpr int kGalaxyCount = 3;
 constexpr std::array<Galaxy, kGalaxyCount> kGalaxies{{
-    {{0, 0.035f}, {300, 1000}, 1.0f},
-    {{0, 0.04f}, {-200, -200}, 1.3f},
-    {{0, 0.03f}, {400, 700}, 1.3f},
+    {img::kGalaxy1, {0, 0.035f}, {300, 1000}, 1.0f},
+    {img::kGalaxy2, {0, 0.04f}, {-200, -200}, 1.3f},
+    {img::kGalaxy3, {0, 0.03f}, {400, 700}, 1.3f},
 }};
 constexpr int kGalaxyZ = -9;
 constexpr int kRockCount = 5;
+constexpr std::array<int, kRockCount> kRockImages{img::kRock1, img::kRock2, img::kRock3, img::kRock4, img::kRock5};
 constexpr engine::Vec2 kRockRatio{0, 0.1f};
 constexpr std::uint8_t kRockOpacity = 150;
 
@@ -79,8 +82,8 @@ void MenuScreen::onCreate() {
 }
 
 void MenuScreen::onCreateLayer(BaseLayer* layer) {
-    layer->addChild(createSpriteAt(menuids::kImageBackground, {360, 600}, false), -2);
-    layer->addChild(createSpriteAt(menuids::kImageLogo, {360, 800}, true), 1);
+    layer->addChild(createSpriteAt(img::kBgGameplay, {360, 600}, false), -2);
+    layer->addChild(createSpriteAt(img::kLogo, {360, 800}, true), 1);
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -89,9 +92,9 @@ void MenuScreen::onCreateLayer(BaseLayer* layer) {
     addBestScore();
 
     // The call-backs run only while this screen's layer takes touches, and the screen outlives it.
-    addButton(menu, MySprite::create(menuids::kImagePlay), {360, 500}, [this](engine::Ref*) { play(); });
-    addButton(menu, MySprite::create(menuids::kImageShare), {200, 300}, [this](engine::Ref*) { share(); });
-    addButton(menu, MySprite::create(menuids::kImageRate), {360, 300}, [this](engine::Ref*) { rate(); });
+    addButton(menu, MySprite::create(img::kBtPlay), {360, 500}, [this](engine::Ref*) { play(); });
+    addButton(menu, MySprite::create(img::kBtShare), {200, 300}, [this](engine::Ref*) { share(); });
+    addButton(menu, MySprite::create(img::kBtRate), {360, 300}, [this](engine::Ref*) { rate(); });
     engine::Sprite* soundIcon = createSoundIcon();
     addButton(menu, soundIcon, {520, 300}, [this, soundIcon](engine::Ref*) { sound(soundIcon); });
 
@@ -108,7 +111,7 @@ void MenuScreen::addBestScore() {
 void MenuScreen::onLayerCreated() {
     BaseScreen::onLayerCreated();
     AdvHelper::showBanner(kBannerPosition, nullptr);
-    playSoundBg(Res::getInstance()->getSound(menuids::kSoundMenuMusic));
+    playSoundBg(Res::getInstance()->getSound(snd::kBg2));
 }
 
 void MenuScreen::onDesTroyLayer() {
@@ -121,17 +124,17 @@ void MenuScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
 }
 
 void MenuScreen::play() {
-    AppManager::getInstance()->playSoundEff(menuids::kSoundClick, false);
+    AppManager::getInstance()->playSoundEff(snd::kClick2, false);
     AppManager::getInstance()->switchScreen(PlayScreen::create());
 }
 
 void MenuScreen::share() {
-    AppManager::getInstance()->playSoundEff(menuids::kSoundClick, false);
+    AppManager::getInstance()->playSoundEff(snd::kClick2, false);
     GameHelper::shareApp("", kShareTitle);
 }
 
 void MenuScreen::rate() {
-    AppManager::getInstance()->playSoundEff(menuids::kSoundClick, false);
+    AppManager::getInstance()->playSoundEff(snd::kClick2, false);
     GameHelper::rate();
 }
 
@@ -142,7 +145,7 @@ void MenuScreen::initElementsBG() {
     _layer->addChild(_background, -1);
     for (int i = 0; i < kGalaxyCount; ++i) {
         const Galaxy& galaxy = kGalaxies[i];
-        _background->addElement(menuids::kImageGalaxy1 + i, i + 1, kGalaxyZ, galaxy.ratio, galaxy.offset, galaxy.scale,
+        _background->addElement(galaxy.imageId, i + 1, kGalaxyZ, galaxy.ratio, galaxy.offset, galaxy.scale,
                                 255);
     }
     for (int i = kGalaxyCount; i < kGalaxyCount + kRockCount; ++i) {
@@ -151,19 +154,19 @@ void MenuScreen::initElementsBG() {
         const int x = engine::randomInt(0, 670);
         const int y = engine::randomInt(100, 1100);
         const float scale = static_cast<float>(engine::randomInt(8, 12)) * 0.1f;
-        _background->addElement(menuids::kImageRock1 + (i - kGalaxyCount), i + 1, z, kRockRatio,
+        _background->addElement(kRockImages[i - kGalaxyCount], i + 1, z, kRockRatio,
                                 {static_cast<float>(x), static_cast<float>(y)}, scale, kRockOpacity);
     }
 
-    addCrossing(_layer, menuids::kImageSpace1, {900, 1400}, {-200, 300}, 4);
-    addCrossing(_layer, menuids::kImageSpace2, {-200, 900}, {900, -200}, 3);
+    addCrossing(_layer, img::kSpace1, {900, 1400}, {-200, 300}, 4);
+    addCrossing(_layer, img::kSpace2, {-200, 900}, {900, -200}, 3);
     addMeteors();
 }
 
 void MenuScreen::addMeteors() {
     engine::ParticleMeteor* meteors = engine::ParticleMeteor::create();
     meteors->setPositionType(engine::ParticleSystem::PositionType::Grouped);
-    meteors->setTexture(MySprite::getTexttureCacle(menuids::kImageStars));
+    meteors->setTexture(MySprite::getTexttureCacle(img::kStars));
     const engine::Color4F colourVariance(255, 255, 255, 1);  // every channel anywhere in 0..1 after clamping
     meteors->setStartColorVar(colourVariance);
     meteors->setEndColorVar(colourVariance);

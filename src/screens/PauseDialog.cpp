@@ -7,9 +7,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "resources/AudioPlayback.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "resources/SoundIds.h"
 #include "screens/LabelFactory.h"
-#include "screens/MenuIds.h"
 #include "screens/MenuScreen.h"
 #include "screens/SoundButton.h"
 #include "ui/MenuItemLabelEx.h"
@@ -47,7 +48,7 @@ bool PauseDialog::init() {
     const bool ok = BaseDialog::init();
 
     // Everything else sits on the panel, in its own unscaled coordinates.
-    engine::Sprite* panel = createSpriteAt(menuids::kImagePanel, {360, 600}, true);
+    engine::Sprite* panel = createSpriteAt(img::kBgSetting, {360, 600}, true);
     addChild(panel);
     _width = static_cast<int>(panel->getContentSize().width);
     _height = static_cast<int>(panel->getContentSize().height);
@@ -63,8 +64,8 @@ bool PauseDialog::init() {
     panel->addChild(menu);
 
     // The call-backs run only while the panel takes touches, so the panel is alive.
-    addButton(menu, MySprite::create(menuids::kImageClose), {width, height}, [this](engine::Ref*) { resumeGame(); });
-    addButton(menu, MySprite::create(menuids::kImageBack), {width * 0.35f, height * 0.4f},
+    addButton(menu, MySprite::create(img::kBtClose), {width, height}, [this](engine::Ref*) { resumeGame(); });
+    addButton(menu, MySprite::create(img::kBtBack), {width * 0.35f, height * 0.4f},
               [this](engine::Ref*) { quit(); });
     engine::Sprite* soundIcon = createSoundIcon();
     addButton(menu, soundIcon, {width * 0.65f, height * 0.4f}, [this, soundIcon](engine::Ref*) { sound(soundIcon); });
@@ -75,7 +76,7 @@ bool PauseDialog::init() {
 
 void PauseDialog::runGameAgain() {
     AppManager* app = AppManager::getInstance();
-    app->playSoundEff(menuids::kSoundClick, false);
+    app->playSoundEff(snd::kClick2, false);
     if (engine::PhysicsWorld* world = app->getPhysicsWorld()) world->setSpeed(1);
     engine::Director::getInstance()->resume();
 }

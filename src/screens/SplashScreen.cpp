@@ -7,8 +7,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
-#include "screens/MenuIds.h"
 
 SplashScreen* SplashScreen::create() {
     auto* screen = new SplashScreen();
@@ -17,7 +17,7 @@ SplashScreen* SplashScreen::create() {
 }
 
 void SplashScreen::onCreateLayer(BaseLayer* layer) {
-    layer->addChild(createSpriteAt(menuids::kImageSplash, {360, 600}, false));
+    layer->addChild(createSpriteAt(img::kSplash, {360, 600}, false));
     // The layer goes with the screen, and with it this call-back: it never outlives the screen.
     layer->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                               engine::CallFunc::create([this] { finisSplash(); })));

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "assets/AssetReaders.h"
-#include "assets/ExpectedAssets.h"
+#include "resources/ImageIds.h"
 
 using namespace assettest;
 
@@ -21,8 +21,8 @@ protected:
     }
 
     static const Picture& image(const std::string& path) {
-        for (size_t id = 0; id < kImagePaths.size(); ++id) {
-            if (path == kImagePaths[id]) {
+        for (size_t id = 0; id < img::kTable.size(); ++id) {
+            if (path == img::kTable[id].path) {
                 if (id >= pictures->size() || !(*pictures)[id]) {
                     throw std::runtime_error(path + " did not decode");
                 }

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "assets/AssetReaders.h"
-#include "assets/ExpectedAssets.h"
+#include "resources/ImageIds.h"
 
 using namespace assettest;
 
@@ -18,12 +18,12 @@ std::vector<IndexRecord> records() { return readIndex(readBytes(assetsDir() / "d
 TEST(PackIndex, HoldsOneWellFormedRecordPerImageIdInTableOrder) {
     const Bytes index = readBytes(assetsDir() / "datar/dat1534689.dat");
     const std::vector<IndexRecord> all = readIndex(index);
-    ASSERT_EQ(all.size(), kImagePaths.size());
+    ASSERT_EQ(all.size(), img::kTable.size());
     size_t total = 0;
     for (size_t id = 0; id < all.size(); ++id) {
         const IndexRecord& r = all[id];
         SCOPED_TRACE("image id " + std::to_string(id));
-        EXPECT_EQ(r.name, kImagePaths[id]);
+        EXPECT_EQ(r.name, img::kTable[id].path);
         EXPECT_EQ(r.length, 16 + r.name.size() + r.file.size());
         EXPECT_EQ(r.type, r.name.ends_with(".jpg") ? 2 : 1);
         EXPECT_GT(r.size, 0);
@@ -61,9 +61,9 @@ TEST(PackIndex, PackedBytesDecodeOnlyAfterHeaderRestoration) {
 
 TEST(PackIndex, EveryImageDecodesWithItsTableFormat) {
     const std::vector<std::optional<Picture>> pictures = decodePackedImages();
-    ASSERT_EQ(pictures.size(), kImagePaths.size());
+    ASSERT_EQ(pictures.size(), img::kTable.size());
     for (size_t id = 0; id < pictures.size(); ++id) {
-        SCOPED_TRACE(kImagePaths[id]);
+        SCOPED_TRACE(img::kTable[id].path);
         ASSERT_TRUE(pictures[id].has_value());
         EXPECT_GT(pictures[id]->width, 0);
         EXPECT_GT(pictures[id]->height, 0);

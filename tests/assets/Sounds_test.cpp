@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "assets/AssetReaders.h"
-#include "assets/ExpectedAssets.h"
+#include "resources/SoundIds.h"
 
 using namespace assettest;
 
@@ -26,7 +26,7 @@ bool isMusic(const std::string& path) { return path == "sound/bg.mp3" || path ==
 }  // namespace
 
 TEST(Sounds, EveryPathIsCleanMpeg1Layer3At44100WithAGaplessInfoFrame) {
-    for (const char* path : kSoundPaths) {
+    for (const auto& [id, path] : snd::kTable) {
         SCOPED_TRACE(path);
         const Bytes bytes = readBytes(assetsDir() / path);
         ASSERT_GT(bytes.size(), 400u);
@@ -40,7 +40,7 @@ TEST(Sounds, EveryPathIsCleanMpeg1Layer3At44100WithAGaplessInfoFrame) {
 }
 
 TEST(Sounds, EffectsAreShortAudibleAndUnclipped) {
-    for (const char* path : kSoundPaths) {
+    for (const auto& [id, path] : snd::kTable) {
         if (isMusic(path)) {
             continue;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "gameplay/models/FlyModel.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/gameplay/FlySceneTest.h"
 
@@ -70,10 +71,10 @@ TEST_F(BossModelTest, HealthBarShrinksTowardItsLeftEnd) {
     ASSERT_NE(back, nullptr);
     ASSERT_NE(fill, nullptr);
     ASSERT_NE(back, fill);
-    EXPECT_EQ(back->getTexture(), MySprite::getTexttureCacle(22));
+    EXPECT_EQ(back->getTexture(), MySprite::getTexttureCacle(img::kBgHearth));
     EXPECT_EQ(back->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_EQ(back->getPosition(), Vec2(125, 130));
-    EXPECT_EQ(fill->getTexture(), MySprite::getTexttureCacle(35));
+    EXPECT_EQ(fill->getTexture(), MySprite::getTexttureCacle(img::kHearthBoss));
     EXPECT_EQ(fill->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_EQ(fill->getPosition(), Vec2(135, 130));
     EXPECT_FLOAT_EQ(fill->getScaleX(), 1);

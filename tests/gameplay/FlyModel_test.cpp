@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/models/FlyModel.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/gameplay/FlySceneTest.h"
 
@@ -150,7 +151,7 @@ TEST_F(FlyModelTest, EveryHitFlashesBesideTheHitAndFadesInATenthOfASecond) {
         const auto sprites = childrenOf<engine::Sprite>(playLayer);
         ASSERT_EQ(sprites.size(), before + 1);
         engine::RefPtr<engine::Sprite> flash = sprites.back();
-        EXPECT_EQ(flash->getTexture(), MySprite::getTexttureCacle(26));
+        EXPECT_EQ(flash->getTexture(), MySprite::getTexttureCacle(img::kEffectShotenemies));
         EXPECT_EQ(flash->getPosition(), f.flashAt);
         step(3);
         EXPECT_LT(flash->getOpacity(), 255);

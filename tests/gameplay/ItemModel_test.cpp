@@ -1,12 +1,13 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/scene/Sprite.h"
 #include "gameplay/models/ItemModel.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/gameplay/ModelSceneTest.h"
 
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(ItemModelTest, KindsShowTheirImageUnderATurningGlow) {
-    const int images[] = {0, 38, 41, 43, 42, 39, 40};  // by item kind 1..6
+    const int images[] = {0, img::kItemBonus, img::kItemShield, img::kItemShotred, img::kItemShotblue, img::kItemEvol, img::kItemHealing};  // by item kind 1..6
     for (int type = 1; type <= 6; ++type) {
         SCOPED_TRACE(testing::Message() << "type " << type);
         ItemModel* item = drop(type, {360, 600});
@@ -40,7 +41,7 @@ TEST_F(ItemModelTest, KindsShowTheirImageUnderATurningGlow) {
         ASSERT_EQ(item->getChildrenCount(), 1u);
         auto* glow = dynamic_cast<engine::Sprite*>(item->getChildren().front());
         ASSERT_NE(glow, nullptr);
-        EXPECT_EQ(glow->getTexture(), MySprite::getTexttureCacle(20));
+        EXPECT_EQ(glow->getTexture(), MySprite::getTexttureCacle(img::kBgEffectitem));
         EXPECT_EQ(glow->getLocalZOrder(), 0);
         EXPECT_EQ(glow->getPosition(), Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
         EXPECT_FLOAT_EQ(glow->getScaleX(), 1);

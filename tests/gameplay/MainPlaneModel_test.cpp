@@ -12,6 +12,7 @@
 #include "gameplay/models/BulletModel.h"
 #include "gameplay/models/ItemModel.h"
 #include "gameplay/models/MainPlaneModel.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/gameplay/ModelSceneTest.h"
 
@@ -58,7 +59,7 @@ TEST_F(MainPlaneModelTest, StartsWithFullHealthAndTheRedGun) {
     EXPECT_EQ(plane->getDurationLaser(), 0);
     EXPECT_EQ(plane->getDurationShield(), 0);
     ASSERT_NE(plane->getTexture(), nullptr);
-    EXPECT_EQ(plane->getTexture(), MySprite::getTexttureCacle(46));
+    EXPECT_EQ(plane->getTexture(), MySprite::getTexttureCacle(img::kPlayerDefaut));
     EXPECT_EQ(childrenOf<ParticleSystem>(plane).size(), 1u) << "the exhaust trail";
     plane->born();
     EXPECT_EQ(plane->getHealth(), 200);
@@ -82,7 +83,7 @@ TEST_F(MainPlaneModelTest, BodiesCarryTheirCategoriesAndContactTests) {
     pickUp(ItemModel::kTypeShield);
     ASSERT_EQ(shields().size(), 1u);
     engine::Sprite* shield = shields().front();
-    EXPECT_EQ(shield->getTexture(), MySprite::getTexttureCacle(23));
+    EXPECT_EQ(shield->getTexture(), MySprite::getTexttureCacle(img::kBgItemShield));
     EXPECT_EQ(shield->getPosition(), Vec2(51, 55));
     EXPECT_FLOAT_EQ(shield->getScaleX(), 1);
     const engine::PhysicsBody* shieldBody = shield->getPhysicsBody();
@@ -192,7 +193,7 @@ protected:
         plane->shoot();
         const std::vector<BulletModel*> fired = bullets();
         ASSERT_EQ(fired.size(), volley.shots.size());
-        const int imageId = bulletType == 1 ? 49 : 51;
+        const int imageId = bulletType == 1 ? img::kPowBlue : img::kPowRed;
         for (std::size_t i = 0; i < fired.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "bullet " << i);
             const Shot& shot = volley.shots[i];
@@ -394,20 +395,20 @@ TEST_F(MainPlaneModelTest, ParticleEffectsHaveTheirListedSettings) {
     using PT = ParticleSystem::PositionType;
     const EmitterExpectation expectations[] = {
         {"exhaust", [](MainPlaneModel* p, engine::Node*) { return childrenOf<ParticleSystem>(p).front(); }, true,
-         centreTop(0), 44, PT::Grouped, 100, ParticleSystem::kDurationInfinity, 0, 0.4f, 150, 20, -90, 15, 40, 5, 16,
+         centreTop(0), img::kParticleMain, PT::Grouped, 100, ParticleSystem::kDurationInfinity, 0, 0.4f, 150, 20, -90, 15, 40, 5, 16,
          16, {200, 200, 0, 1}, {125, 125, 125, 1}, continuousVar, none, {0, 0}, {0, 0}, true, kInf, -1},
         {"hit sparks", [](MainPlaneModel* p, engine::Node* l) { p->beShoot(10, {365, 250}); return newest(l); },
-         false, [](MainPlaneModel*) { return Vec2(365, 250); }, 45, PT::Free, 50, 0.2f, 0.2f, 0.6f, 100, 15, 0, 360,
+         false, [](MainPlaneModel*) { return Vec2(365, 250); }, img::kParticleFire, PT::Free, 50, 0.2f, 0.2f, 0.6f, 100, 15, 0, 360,
          40, 10, 0, 20, white, white, white, white, {0, 0}, {0, 0}, false, 250, 36},
         {"death explosion", [](MainPlaneModel* p, engine::Node* l) { p->die(); return newest(l); }, false,
          [](MainPlaneModel*) { return Vec2(360, 200); }, -1, PT::Free, 500, 0.2f, 1, 0.5f, 200, 20, 200, 300, 20, 10,
          0, 0, bright, bright, burstVar, burstVar, {0, 0}, {0, 0}, false, 500, 36},
         {"healing", [](MainPlaneModel* p, engine::Node*) { p->itemHealing(); return newest(p); }, true,
-         [](MainPlaneModel* p) { return Vec2(p->getContentSize().width / 2, p->getContentSize().height / 2); }, 34,
+         [](MainPlaneModel* p) { return Vec2(p->getContentSize().width / 2, p->getContentSize().height / 2); }, img::kHeart,
          PT::Grouped, 10, 0.5f, 1, 0.5f, 0, 0, 0, 0, 0, 0, 30, 20, {1, 0, 0, 1}, {1, 0, 0, 1}, burstVar, burstVar,
          {0, 100}, {50, 20}, false, 10, 120},
         {"laser beam", [](MainPlaneModel* p, engine::Node*) { p->itemLaser(); return newest(p); }, true,
-         centreTop(120), 61, PT::Grouped, 500, ParticleSystem::kDurationInfinity, 2, 0.3f, 1000, 500, 90, 0, 50, 0,
+         centreTop(120), img::kSnowflake, PT::Grouped, 500, ParticleSystem::kDurationInfinity, 2, 0.3f, 1000, 500, 90, 0, 50, 0,
          50, 0, bright, bright, continuousVar, none, {0, 0}, {0, 0}, true, 250, 10 * kSecond},
     };
     for (const EmitterExpectation& s : expectations) {

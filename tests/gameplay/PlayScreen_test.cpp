@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "gameplay/RunRecord.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
@@ -46,7 +47,7 @@ TEST_F(PlayScreenTest, AFreshScreenShowsLevelOneScoreZeroAFullBarAndTheWall) {
     EXPECT_EQ(screen->lblScore->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(barScale(), 1);
     EXPECT_EQ(screen->healthBar->getPosition(), Vec2(80, 1150));
-    EXPECT_EQ(screen->healthBar->getTexture(), MySprite::getTexttureCacle(36));
+    EXPECT_EQ(screen->healthBar->getTexture(), MySprite::getTexttureCacle(img::kHearthPlayer));
     EXPECT_EQ(plane(), nullptr) << "the plane comes with the first frame";
     EXPECT_TRUE(log.contains("Can't not find static method hideBanner"));
 
@@ -119,19 +120,19 @@ TEST_F(PlayScreenTest, OnlyTheLastMoveBeforeAFrameMovesThePlaneByOneAndAHalfTime
     step();
     EXPECT_EQ(plane()->getPosition(), Vec2(360 + 30, 200 + 30));
     EXPECT_EQ(screen->moveDirection, MainPlaneModel::kDirectionRight);
-    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(48));
+    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(img::kPlayerMoveright));
     step();
     EXPECT_EQ(plane()->getPosition(), Vec2(390, 230)) << "an applied delta is used once";
 
     touchMove({355, 330});  // five units to the left: the banking stays
     step();
-    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(48));
+    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(img::kPlayerMoveright));
     touchMove({340, 330});
     step();
-    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(47));
+    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(img::kPlayerMoveleft));
     touchUp({340, 330});
     step();
-    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(46)) << "no finger down: straight";
+    EXPECT_EQ(plane()->getTexture(), MySprite::getTexttureCacle(img::kPlayerDefaut)) << "no finger down: straight";
 }
 
 TEST_F(PlayScreenTest, TheBackKeyDoesNothing) {

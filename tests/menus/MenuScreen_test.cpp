@@ -11,6 +11,7 @@
 #include "gameplay/InfiniteParallaxNode.h"
 #include "menus/MenuFixture.h"
 #include "resources/AudioPlayback.h"
+#include "resources/ImageIds.h"
 #include "screens/MenuScreen.h"
 #include "ui/MenuItemLabelEx.h"
 
@@ -200,7 +201,7 @@ TEST_F(MenuScreenTest, SpaceObjectsCrossAndMeteorsFall) {
     EXPECT_EQ(m->getLocalZOrder(), 0);
     EXPECT_EQ(m->getTotalParticles(), 200);
     EXPECT_EQ(m->getPositionType(), engine::ParticleSystem::PositionType::Grouped);
-    EXPECT_EQ(m->getTexture(), MySprite::getTexttureCacle(62));
+    EXPECT_EQ(m->getTexture(), MySprite::getTexttureCacle(img::kStars));
     EXPECT_EQ(m->getGravity(), engine::Vec2(0, -30));
     EXPECT_EQ(m->getPosVar(), engine::Vec2(500, 850));
     EXPECT_FLOAT_EQ(m->getAngle(), 90);
@@ -222,7 +223,7 @@ TEST_F(MenuScreenTest, ShowsTheBannerTwiceAndPlaysTheMenuMusic) {
 TEST_F(MenuScreenTest, SoundButtonSwitchesIconAndStoredMusicVolume) {
     app->startApp();
     showMenu();
-    MenuItemLabelEx* sound = button(70);
+    MenuItemLabelEx* sound = button(img::kBtSoundon);
     ASSERT_NE(sound, nullptr);
     auto* icon = static_cast<engine::Sprite*>(sound->getLabel());
     const engine::Vec2 at = menutest::worldPosition(sound);
@@ -244,15 +245,15 @@ TEST_F(MenuScreenTest, SoundButtonShowsOffWhenSoundIsOff) {
     app->startApp();
     app->setSoundOn_Off(false);
     showMenu();
-    EXPECT_EQ(button(70), nullptr);
-    EXPECT_NE(button(69), nullptr);
+    EXPECT_EQ(button(img::kBtSoundon), nullptr);
+    EXPECT_NE(button(img::kBtSoundoff), nullptr);
 }
 
 TEST_F(MenuScreenTest, ShareAndRateClickThenCallTheJavaSide) {
     app->startApp();
     showMenu();
-    const engine::Vec2 share = menutest::worldPosition(button(68));
-    const engine::Vec2 rate = menutest::worldPosition(button(67));
+    const engine::Vec2 share = menutest::worldPosition(button(img::kBtShare));
+    const engine::Vec2 rate = menutest::worldPosition(button(img::kBtRate));
     EXPECT_EQ(effectsStartedDuring([&] { tap(share); }), 1);
     EXPECT_EQ(log.count("Can't not find static method share"), 1u);
     EXPECT_EQ(effectsStartedDuring([&] { tap(rate); }), 1);

@@ -7,6 +7,7 @@
 #include "engine/scene/Menu.h"
 #include "menus/MenuFixture.h"
 #include "resources/AudioPlayback.h"
+#include "resources/ImageIds.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
 #include "ui/MenuItemLabelEx.h"
@@ -86,9 +87,9 @@ TEST_F(PauseDialogTest, PanelTitleAndButtons) {
 
     EXPECT_EQ(dialogMenu()->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(dialogMenu()->getAnchorPoint(), engine::Vec2(0, 0));
-    EXPECT_EQ(buttonShowing(65)->getPosition(), engine::Vec2(static_cast<float>(w), static_cast<float>(h)));
-    EXPECT_EQ(buttonShowing(64)->getPosition(), engine::Vec2(w * 0.35f, h * 0.4f));
-    EXPECT_EQ(buttonShowing(70)->getPosition(), engine::Vec2(w * 0.65f, h * 0.4f));
+    EXPECT_EQ(buttonShowing(img::kBtClose)->getPosition(), engine::Vec2(static_cast<float>(w), static_cast<float>(h)));
+    EXPECT_EQ(buttonShowing(img::kBtBack)->getPosition(), engine::Vec2(w * 0.35f, h * 0.4f));
+    EXPECT_EQ(buttonShowing(img::kBtSoundon)->getPosition(), engine::Vec2(w * 0.65f, h * 0.4f));
 }
 
 TEST_F(PauseDialogTest, CloseResumesPhysicsAndActionsWhereTheyStopped) {
@@ -160,7 +161,7 @@ TEST_F(PauseDialogTest, BackKeyClosesThePanelAndTheGameStaysPaused) {
 }
 
 TEST_F(PauseDialogTest, SoundButtonTwiceEndsWithMusicVolumeOne) {
-    MenuItemLabelEx* sound = buttonShowing(70);
+    MenuItemLabelEx* sound = buttonShowing(img::kBtSoundon);
     ASSERT_NE(sound, nullptr);
     auto* icon = static_cast<engine::Sprite*>(sound->getLabel());
     const engine::Vec2 at = worldPosition(sound);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace testsupport {
 namespace {
 
 constexpr int kPollMs = 20;
+// Bounds an endless answer whose client never hangs up.
+constexpr std::size_t kMaxEndlessBytes = std::size_t{1} << 30;
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -84,6 +87,24 @@ std::vector<HttpExchange> LocalHttpServer::received() const {
     return _received;
 }
 
+void LocalHttpServer::releaseHeld() {
+    {
+        std::lock_guard lock(_mutex);
+        ++_releases;
+    }
+    _stopped.notify_all();
+}
+
+int LocalHttpServer::heldCount() const {
+    std::lock_guard lock(_mutex);
+    return _held;
+}
+
+int LocalHttpServer::maxConcurrent() const {
+    std::lock_guard lock(_mutex);
+    return _maxConcurrent;
+}
+
 void LocalHttpServer::acceptLoop() {
     while (!_stopping) {
         if (!readable(_listener)) continue;
@@ -101,6 +122,7 @@ void LocalHttpServer::serve(int connection) {
             std::lock_guard lock(_mutex);
             _received.push_back(exchange);
         }
+        beginExchange();
         answer(connection, _handler(exchange));
     }
     close(connection);
@@ -138,21 +160,65 @@ bool LocalHttpServer::waitUnlessStopped(std::chrono::milliseconds duration) {
     return !_stopped.wait_for(lock, duration, [this] { return _stopping.load(); });
 }
 
+// False when the server is stopped while the answer is held.
+bool LocalHttpServer::waitWhileHeld() {
+    std::unique_lock lock(_mutex);
+    const int releases = _releases;
+    ++_held;
+    _stopped.wait(lock, [&] { return _stopping.load() || _releases != releases; });
+    --_held;
+    return !_stopping;
+}
+
+void LocalHttpServer::beginExchange() {
+    std::lock_guard lock(_mutex);
+    _maxConcurrent = std::max(_maxConcurrent, ++_concurrent);
+}
+
+void LocalHttpServer::endExchange(bool& ended) {
+    if (ended) return;
+    ended = true;
+    std::lock_guard lock(_mutex);
+    --_concurrent;
+}
+
 void LocalHttpServer::answer(int connection, const HttpReply& reply) {
+    bool ended = false;
+    struct EndOnReturn {
+        LocalHttpServer& server;
+        bool& ended;
+        ~EndOnReturn() { server.endExchange(ended); }
+    } endOnReturn{*this, ended};
+    if (reply.held && !waitWhileHeld()) return;
     if (reply.ending == HttpReply::Ending::CloseWithoutAnswer) return;
     if (!waitUnlessStopped(reply.delay)) return;
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    const bool endless = reply.ending == HttpReply::Ending::EndlessChunks;
+    head += endless ? std::string("Transfer-Encoding: chunked") : "Content-Length: " + std::to_string(reply.body.size());
+    head += "\r\nConnection: close\r\n";
     for (const auto& line : reply.headers) head += line + "\r\n";
     head += "\r\n";
-    if (!sendAll(connection, head)) return;
-
     const std::size_t total = reply.ending == HttpReply::Ending::CloseMidBody ? reply.body.size() / 2 : reply.body.size();
+    if (total == 0) endExchange(ended);
+    if (!sendAll(connection, head)) return;
+    if (endless) return sendEndlessChunks(connection, reply);
+
     const std::size_t pieces = static_cast<std::size_t>(std::max(reply.chunks, 1));
     const std::size_t pieceSize = (total + pieces - 1) / pieces;
     for (std::size_t offset = 0; offset < total; offset += pieceSize) {
         if (offset > 0 && !waitUnlessStopped(reply.chunkGap)) return;
+        if (offset + pieceSize >= total) endExchange(ended);
         if (!sendAll(connection, reply.body.substr(offset, std::min(pieceSize, total - offset)))) return;
+    }
+}
+
+void LocalHttpServer::sendEndlessChunks(int connection, const HttpReply& reply) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", reply.body.size());
+    const std::string chunk = size + reply.body + "\r\n";
+    for (std::size_t sent = 0; sent < kMaxEndlessBytes && !reply.body.empty(); sent += reply.body.size()) {
+        if (sent > 0 && reply.chunkGap.count() > 0 && !waitUnlessStopped(reply.chunkGap)) return;
+        if (_stopping || !sendAll(connection, chunk)) return;
     }
 }
 

@@ -19,9 +19,9 @@ namespace {
 void bakeImages(const fs::path& outDir) {
     std::vector<NamedImage> images;
     for (const ImageRecipe& recipe : imageTable()) {
-        images.push_back({recipe.path, renderImage(recipe)});
+        images.push_back({recipe.path(), renderImage(recipe)});
         if (recipe.plainFile) {
-            writeFile(outDir / recipe.path, images.back().bytes);
+            writeFile(outDir / recipe.path(), images.back().bytes);
         }
     }
     writePack(outDir, packImages(images));
@@ -29,7 +29,7 @@ void bakeImages(const fs::path& outDir) {
 
 void bakeSounds(const fs::path& outDir) {
     for (const SoundRecipe& recipe : soundTable()) {
-        writeFile(outDir / recipe.path, encodeMp3(recipe.synth(), recipe.kbps));
+        writeFile(outDir / recipe.path(), encodeMp3(recipe.synth(), recipe.kbps));
     }
 }
 

@@ -51,9 +51,9 @@ void checkImages(const fs::path& assetsDir, Problems& problems) {
             problems.add(entry.problem);
             continue;
         }
-        if (entry.id < kImageCount && entry.record.name != imageTable()[static_cast<size_t>(entry.id)].path) {
+        if (entry.id < kImageCount && entry.record.name != imageTable()[static_cast<size_t>(entry.id)].path()) {
             problems.add(label + "names \"" + entry.record.name + "\" but image id " + std::to_string(entry.id) +
-                         " is \"" + imageTable()[static_cast<size_t>(entry.id)].path + "\"");
+                         " is \"" + imageTable()[static_cast<size_t>(entry.id)].path() + "\"");
         }
         const HeaderType wanted = isJpegPath(entry.record.name) ? HeaderType::Jpeg : HeaderType::Png;
         if (entry.record.type != wanted) {
@@ -87,10 +87,10 @@ void checkStrings(const fs::path& assetsDir, const std::string& name, Problems& 
 void checkSounds(const fs::path& assetsDir, Problems& problems) {
     for (const SoundRecipe& recipe : soundTable()) {
         try {
-            const Mp3Summary summary = scanMp3(readFile(assetsDir / recipe.path), recipe.path);
+            const Mp3Summary summary = scanMp3(readFile(assetsDir / recipe.path()), recipe.path());
             // The two music loops (ids 0 and 1) must run long enough not to tire the ear.
             if (recipe.id <= 1 && summary.seconds < 30.0) {
-                problems.add(std::string(recipe.path) + ": music loop of " + std::to_string(summary.seconds) +
+                problems.add(std::string(recipe.path()) + ": music loop of " + std::to_string(summary.seconds) +
                              " s, expected 30 s or more");
             }
         } catch (const Failure& failure) {
@@ -115,9 +115,9 @@ void checkPlainImages(const fs::path& assetsDir, Problems& problems) {
             continue;
         }
         try {
-            decodeImage(readFile(assetsDir / recipe.path));
+            decodeImage(readFile(assetsDir / recipe.path()));
         } catch (const Failure& failure) {
-            problems.add(std::string(recipe.path) + ": " + failure.what());
+            problems.add(std::string(recipe.path()) + ": " + failure.what());
         }
     }
 }

@@ -16,19 +16,19 @@ void runPack(const fs::path& sourceDir, const fs::path& outDir) {
     }
     std::vector<NamedImage> images;
     for (const ImageRecipe& recipe : imageTable()) {
-        const fs::path file = sourceDir / recipe.path;
+        const fs::path file = sourceDir / recipe.path();
         if (!fs::exists(file)) {
             throw Failure(file.string() + ": missing (image id " + std::to_string(recipe.id) + ")");
         }
         Bytes bytes = readFile(file);
-        const HeaderType wanted = isJpegPath(recipe.path) ? HeaderType::Jpeg : HeaderType::Png;
+        const HeaderType wanted = isJpegPath(recipe.path()) ? HeaderType::Jpeg : HeaderType::Png;
         if (detectHeader(bytes) != wanted) {
             throw Failure(file.string() + (wanted == HeaderType::Png
                                                ? ": is not a PNG file"
                                                : ": is not a JPEG that starts with the header the loader restores "
                                                  "(SOI, JFIF 1.2 APP0 without density units or thumbnail, then DQT)"));
         }
-        images.push_back({recipe.path, std::move(bytes)});
+        images.push_back({recipe.path(), std::move(bytes)});
     }
     const PackOutput pack = packImages(images);
     writePack(outDir, pack);

@@ -31,7 +31,7 @@ struct SheetImage {
 std::vector<SheetImage> paintedImages() {
     std::vector<SheetImage> images;
     for (const ImageRecipe& recipe : imageTable()) {
-        images.push_back({recipe.id, recipe.path, decodeImage(renderImage(recipe))});
+        images.push_back({recipe.id, recipe.path(), decodeImage(renderImage(recipe))});
     }
     return images;
 }

@@ -4,31 +4,35 @@
 
 namespace assetbake {
 
-const std::vector<SoundRecipe>& soundTable() {
-    static const std::vector<SoundRecipe> table = {
-        {0, "sound/bg.mp3", synthPlayMusic, 160},
-        {1, "sound/bg2.mp3", synthMenuMusic, 160},
-        {2, "sound/bullet1.mp3", synthHeavyShot, 96},
-        {3, "sound/bullet3.mp3", synthPewShot, 96},
-        {4, "sound/bullet4.mp3", synthZapShot, 96},
-        {5, "sound/bullet5.mp3", synthWhooshShot, 96},
-        {6, "sound/bullet7.mp3", synthChargeShot, 96},
-        {7, "sound/bullet8.mp3", synthMetalShot, 96},
-        {8, "sound/bullet_common.mp3", synthAimedShot, 96},
-        {9, "sound/bulletB.mp3", synthBleepShot, 96},
-        {10, "sound/bulletMain.mp3", synthPlayerShot, 96},
-        {11, "sound/bulletR.mp3", synthRedShot, 96},
-        {12, "sound/click2.mp3", synthClick, 96},
-        {13, "sound/eatBoss.mp3", synthBossExplosion, 128},
-        {14, "sound/eatItem.mp3", synthPickUp, 96},
-        {15, "sound/fly_die.mp3", synthHit, 96},
-        {16, "sound/gameover.mp3", synthGameOver, 128},
-        {17, "sound/initItem.mp3", synthItemAppears, 96},
-        {18, "sound/main_die.mp3", synthPlaneExplosion, 128},
-        {19, "sound/skillLaser.mp3", synthLaser, 96},
-        {20, "sound/Sound_Bat_die.mp3", synthBatDie, 96},
-    };
-    return table;
-}
+namespace {
+
+constexpr std::array<SoundRecipe, snd::kCount> kRecipes = {{
+    {snd::kBg, synthPlayMusic, 160},
+    {snd::kBg2, synthMenuMusic, 160},
+    {snd::kBullet1, synthHeavyShot, 96},
+    {snd::kBullet3, synthPewShot, 96},
+    {snd::kBullet4, synthZapShot, 96},
+    {snd::kBullet5, synthWhooshShot, 96},
+    {snd::kBullet7, synthChargeShot, 96},
+    {snd::kBullet8, synthMetalShot, 96},
+    {snd::kBulletCommon, synthAimedShot, 96},
+    {snd::kBulletB, synthBleepShot, 96},
+    {snd::kBulletMain, synthPlayerShot, 96},
+    {snd::kBulletR, synthRedShot, 96},
+    {snd::kClick2, synthClick, 96},
+    {snd::kEatBoss, synthBossExplosion, 128},
+    {snd::kEatItem, synthPickUp, 96},
+    {snd::kFlyDie, synthHit, 96},
+    {snd::kGameover, synthGameOver, 128},
+    {snd::kInitItem, synthItemAppears, 96},
+    {snd::kMainDie, synthPlaneExplosion, 128},
+    {snd::kSkillLaser, synthLaser, 96},
+    {snd::kSoundBatDie, synthBatDie, 96},
+}};
+static_assert(inIdOrder(kRecipes));
+
+}  // namespace
+
+const std::array<SoundRecipe, snd::kCount>& soundTable() { return kRecipes; }
 
 }  // namespace assetbake

@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/physics/PhysicsBody.h"
 #include "gameplay/models/ContactSensor.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
 
@@ -19,17 +20,17 @@ constexpr int kNoImage = -1;
 int imageOf(bool isMain, int type) {
     if (isMain) {
         switch (type) {
-            case BulletModel::kTypeBlue: return 49;  // "Gameplay/pow_blue.png"
-            case BulletModel::kTypeRed: return 51;   // "Gameplay/pow_red.png"
+            case BulletModel::kTypeBlue: return img::kPowBlue;
+            case BulletModel::kTypeRed: return img::kPowRed;
             default: return kNoImage;
         }
     }
     switch (type) {
-        case 0: return 29;  // "Gameplay/enemy_shot.png"
-        case 3: return 57;  // "Gameplay/skill_1.png"
-        case 4: return 58;  // "Gameplay/skill_2.png"
-        case 5: return 59;  // "Gameplay/skill_3.png"
-        case 6: return 60;  // "Gameplay/skill_4.png"
+        case 0: return img::kEnemyShot;
+        case 3: return img::kSkill1;
+        case 4: return img::kSkill2;
+        case 5: return img::kSkill3;
+        case 6: return img::kSkill4;
         default: return kNoImage;
     }
 }

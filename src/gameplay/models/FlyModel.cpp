@@ -22,7 +22,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/models/BulletModel.h"
 #include "gameplay/models/ContactSensor.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "resources/SoundIds.h"
 #include "util/Util.h"
 
 namespace {
@@ -37,22 +39,13 @@ struct Look {
     float frameHeight;
 };
 
-constexpr Look kLookBoss{24, 450, 260};   // "Gameplay/boss.png"
-constexpr Look kLookSmall{27, 60, 32};    // "Gameplay/enemies1.png"
-constexpr Look kLookLarge{28, 75, 45};    // "Gameplay/enemies2.png"
+constexpr Look kLookBoss{img::kBoss, 450, 260};
+constexpr Look kLookSmall{img::kEnemies1, 60, 32};
+constexpr Look kLookLarge{img::kEnemies2, 75, 45};
 constexpr float kFrameSeconds = 0.1f;
 
-constexpr int kImageBarBack = 22;   // "Gameplay/bg_hearth.png"
-constexpr int kImageBarFill = 35;   // "Gameplay/hearth_boss.png"
-constexpr int kImageHitFlash = 26;  // "Gameplay/effect_shotenemies.png"
 constexpr Vec2 kBarBackPosition{125, 130};
 constexpr Vec2 kBarFillPosition{135, 130};
-
-constexpr int kSoundHit = 15;         // "sound/fly_die.mp3", also a fly's death
-constexpr int kSoundBossDeath = 13;   // "sound/eatBoss.mp3"
-constexpr int kSoundCommonShot = 8;   // "sound/bullet_common.mp3"
-constexpr int kSoundBulletOne = 2;    // "sound/bullet1.mp3"
-constexpr int kSoundBulletB = 9;      // "sound/bulletB.mp3"
 
 constexpr int kBossBaseHealth = 5000;
 constexpr int kBossHealthPerLevel = 1500;
@@ -90,13 +83,13 @@ struct Pattern {
 };
 
 constexpr Pattern kPatterns[FlyModel::kPatternCount] = {
-    {15, 0.2f, kSoundCommonShot},  // 1: five-bullet fan straight down
-    {7, 0.7f, kSoundBulletOne},    // 2: three parallel heavy shots
-    {25, 0.2f, kSoundBulletB},     // 3: random aims in steps of 5 degrees
-    {30, 0.15f, kSoundBulletB},    // 4: a sweep bouncing between -50 and -130
-    {25, 0.1f, kSoundBulletOne},   // 5: bursts of four at a random aim
-    {8, 0.5f, kSoundBulletOne},    // 6: one huge shot at -110, -90 or -70
-    {50, 0.15f, kSoundCommonShot}, // 7: six-bullet fans on alternating sides
+    {15, 0.2f, snd::kBulletCommon},  // 1: five-bullet fan straight down
+    {7, 0.7f, snd::kBullet1},    // 2: three parallel heavy shots
+    {25, 0.2f, snd::kBulletB},     // 3: random aims in steps of 5 degrees
+    {30, 0.15f, snd::kBulletB},    // 4: a sweep bouncing between -50 and -130
+    {25, 0.1f, snd::kBullet1},   // 5: bursts of four at a random aim
+    {8, 0.5f, snd::kBullet1},    // 6: one huge shot at -110, -90 or -70
+    {50, 0.15f, snd::kBulletCommon}, // 7: six-bullet fans on alternating sides
 };
 
 void playSound(int soundId) { AppManager::getInstance()->playSoundEff(soundId, false); }
@@ -230,11 +223,11 @@ void FlyModel::moveTypeBoss() {
 
 void FlyModel::setHealthBar() {
     // The bar inherits the boss's screen rescale, so its sprites are not rescaled again.
-    engine::Sprite* back = MySprite::create(kImageBarBack);
+    engine::Sprite* back = MySprite::create(img::kBgHearth);
     back->setAnchorPoint({0, 0.5f});
     back->setPosition(kBarBackPosition);
     addChild(back);
-    engine::Sprite* fill = MySprite::create(kImageBarFill);
+    engine::Sprite* fill = MySprite::create(img::kHearthBoss);
     fill->setAnchorPoint({0, 0.5f});
     fill->setPosition(kBarFillPosition);
     addChild(fill, 0, kTagHealthFill);
@@ -248,7 +241,7 @@ void FlyModel::updateHealthBoss() {
 
 int FlyModel::beShoot(int damage, engine::Vec2 position) {
     if (boss && getPositionY() > kBossShieldedAboveY) return 0;
-    playSound(kSoundHit);
+    playSound(snd::kFlyDie);
     showHitFlash(position);
     health -= damage;
     if (boss) updateHealthBoss();
@@ -265,7 +258,7 @@ void FlyModel::showHitFlash(const engine::Vec2& position) {
         const bool wide = std::abs(position.x - getPositionX()) > kBossFlashHalfWidth;
         y = wide ? getPositionY() : getPositionY() - kBossFlashDrop;
     }
-    engine::Sprite* flash = createSpriteAt(kImageHitFlash, Vec2(position.x, y), true);
+    engine::Sprite* flash = createSpriteAt(img::kEffectShotenemies, Vec2(position.x, y), true);
     parent->addChild(flash);
     flash->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleBy::create(kFlashSeconds, kFlashShrink),
@@ -279,13 +272,13 @@ void FlyModel::die() {
     removeAfter(burst, kBurstSeconds);
     if (engine::PhysicsBody* body = getPhysicsBody()) body->setEnabled(false);
     if (engine::Node* parent = getParent()) parent->addChild(burst);
-    playSound(boss ? kSoundBossDeath : kSoundHit);
+    playSound(boss ? snd::kEatBoss : snd::kFlyDie);
 }
 
 void FlyModel::shoot(const engine::Vec2& target) {
     const auto power = static_cast<float>(std::min(kAimedPowerBase + kAimedPowerPerLevel * level, kAimedPowerMax));
     const float angle = aimAt(getPosition(), target);
-    playSound(kSoundCommonShot);
+    playSound(snd::kBulletCommon);
     fireBullet(0, power, angle, getPosition());
 }
 

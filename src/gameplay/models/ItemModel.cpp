@@ -12,22 +12,22 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "gameplay/models/ContactSensor.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
 
 namespace {
 
 constexpr int kNoImage = -1;
-constexpr int kImageGlow = 20;  // "Gameplay/bg_effectitem.png"
 
 int imageOf(int type) {
     switch (type) {
-        case ItemModel::kTypeLaser: return 38;     // "Gameplay/item_bonus.png"
-        case ItemModel::kTypeShield: return 41;    // "Gameplay/item_shield.png"
-        case ItemModel::kTypeShotRed: return 43;   // "Gameplay/item_shotred.png"
-        case ItemModel::kTypeShotBlue: return 42;  // "Gameplay/item_shotblue.png"
-        case ItemModel::kTypeEvolve: return 39;    // "Gameplay/item_evol.png"
-        case ItemModel::kTypeHealing: return 40;   // "Gameplay/item_healing.png"
+        case ItemModel::kTypeLaser: return img::kItemBonus;
+        case ItemModel::kTypeShield: return img::kItemShield;
+        case ItemModel::kTypeShotRed: return img::kItemShotred;
+        case ItemModel::kTypeShotBlue: return img::kItemShotblue;
+        case ItemModel::kTypeEvolve: return img::kItemEvol;
+        case ItemModel::kTypeHealing: return img::kItemHealing;
         default: return kNoImage;
     }
 }
@@ -64,7 +64,7 @@ void ItemModel::initItem(int itemType) {
 }
 
 void ItemModel::addGlow() {
-    engine::Sprite* glow = MySprite::create(kImageGlow);
+    engine::Sprite* glow = MySprite::create(img::kBgEffectitem);
     glow->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(glow, 0);
     glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 180)));

@@ -17,7 +17,9 @@
 #include "gameplay/models/BulletModel.h"
 #include "gameplay/models/ContactSensor.h"
 #include "gameplay/models/ItemModel.h"
+#include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "resources/SoundIds.h"
 #include "util/Util.h"
 
 namespace {
@@ -25,15 +27,6 @@ namespace {
 using engine::Color4F;
 using engine::ParticleSystem;
 using engine::Vec2;
-
-constexpr int kImageStraight = 46;    // "Gameplay/player_defaut.png"
-constexpr int kImageBankLeft = 47;    // "Gameplay/player_moveleft.png"
-constexpr int kImageBankRight = 48;   // "Gameplay/player_moveright.png"
-constexpr int kImageShield = 23;      // "Gameplay/bg_item_shield.png"
-
-constexpr int kSoundShot = 10;   // "sound/bulletMain.mp3"
-constexpr int kSoundDie = 18;    // "sound/main_die.mp3"
-constexpr int kSoundLaser = 19;  // "sound/skillLaser.mp3"
 
 constexpr int kInitialBulletType = BulletModel::kTypeRed;
 constexpr float kMoveFactor = 1.5f;
@@ -71,14 +64,14 @@ struct EmitterLook {
 
 // Colours are passed as they stand; the emitter clamps every particle's components to 0..1.
 constexpr EmitterLook kExhaust{
-    .continuous = true, .imageId = 44, .positionType = ParticleSystem::PositionType::Grouped, .total = 100,
+    .continuous = true, .imageId = img::kParticleMain, .positionType = ParticleSystem::PositionType::Grouped, .total = 100,
     .duration = ParticleSystem::kDurationInfinity, .life = 0, .lifeVar = 0.4f, .speed = 150, .speedVar = 20,
     .angle = -90, .angleVar = 15, .startSize = 40, .startSizeVar = 5, .endSize = 16, .endSizeVar = 16,
     .startColor = {200, 200, 0, 1}, .endColor = {125, 125, 125, 1},
     .startColorVar = kContinuousStartVariance, .endColorVar = kNoVariance, .gravity = {0, 0}, .posVar = {0, 0}};
 
 constexpr EmitterLook kHitSparks{
-    .continuous = false, .imageId = 45, .positionType = ParticleSystem::PositionType::Free, .total = 50,
+    .continuous = false, .imageId = img::kParticleFire, .positionType = ParticleSystem::PositionType::Free, .total = 50,
     .duration = 0.2f, .life = 0.2f, .lifeVar = 0.6f, .speed = 100, .speedVar = 15, .angle = 0, .angleVar = 360,
     .startSize = 40, .startSizeVar = 10, .endSize = 0, .endSizeVar = 20,
     .startColor = {1, 1, 1, 1}, .endColor = {1, 1, 1, 1},
@@ -92,14 +85,14 @@ constexpr EmitterLook kDeathExplosion{
     .startColorVar = kBurstVariance, .endColorVar = kBurstVariance, .gravity = {0, 0}, .posVar = {0, 0}};
 
 constexpr EmitterLook kHealing{
-    .continuous = false, .imageId = 34, .positionType = ParticleSystem::PositionType::Grouped, .total = 10,
+    .continuous = false, .imageId = img::kHeart, .positionType = ParticleSystem::PositionType::Grouped, .total = 10,
     .duration = 0.5f, .life = 1, .lifeVar = 0.5f, .speed = 0, .speedVar = 0, .angle = 0, .angleVar = 0,
     .startSize = 0, .startSizeVar = 0, .endSize = 30, .endSizeVar = 20,
     .startColor = {1, 0, 0, 1}, .endColor = {1, 0, 0, 1},
     .startColorVar = kBurstVariance, .endColorVar = kBurstVariance, .gravity = {0, 100}, .posVar = {50, 20}};
 
 constexpr EmitterLook kLaserBeam{
-    .continuous = true, .imageId = 61, .positionType = ParticleSystem::PositionType::Grouped, .total = 500,
+    .continuous = true, .imageId = img::kSnowflake, .positionType = ParticleSystem::PositionType::Grouped, .total = 500,
     .duration = ParticleSystem::kDurationInfinity, .life = 2, .lifeVar = 0.3f, .speed = 1000, .speedVar = 500,
     .angle = 90, .angleVar = 0, .startSize = 50, .startSizeVar = 0, .endSize = 50, .endSizeVar = 0,
     .startColor = {255, 255, 255, 1}, .endColor = {255, 255, 255, 1},
@@ -187,7 +180,7 @@ MainPlaneModel* MainPlaneModel::create() {
 
 void MainPlaneModel::initPlane() {
     init();
-    setTexture(MySprite::getTexttureCacle(kImageStraight));
+    setTexture(MySprite::getTexttureCacle(img::kPlayerDefaut));
     health = kMaxHealth;
     bulletLevel = 1;
     bulletType = kInitialBulletType;
@@ -220,7 +213,7 @@ void MainPlaneModel::beShoot(int damage, engine::Vec2 position) {
 }
 
 void MainPlaneModel::die() {
-    playSound(kSoundDie);
+    playSound(snd::kMainDie);
     ParticleSystem* explosion = makeEmitter(kDeathExplosion);
     explosion->setPosition(getPosition());
     removeAfter(explosion, kExplosionSeconds);
@@ -239,9 +232,9 @@ void MainPlaneModel::move(const engine::Vec2& offset) {
 
 void MainPlaneModel::changeTexture(int direction) {
     switch (direction) {
-        case kDirectionLeft: MySprite::setTexture(this, kImageBankLeft); break;
-        case kDirectionRight: MySprite::setTexture(this, kImageBankRight); break;
-        default: MySprite::setTexture(this, kImageStraight); break;
+        case kDirectionLeft: MySprite::setTexture(this, img::kPlayerMoveleft); break;
+        case kDirectionRight: MySprite::setTexture(this, img::kPlayerMoveright); break;
+        default: MySprite::setTexture(this, img::kPlayerDefaut); break;
     }
 }
 
@@ -278,7 +271,7 @@ void MainPlaneModel::itemShield() {
         return;
     }
     durationShield = kShieldSeconds;
-    engine::Sprite* shield = MySprite::create(kImageShield);
+    engine::Sprite* shield = MySprite::create(img::kBgItemShield);
     shield->setPosition(51, 55);
     addChild(shield, 0);
     auto* body = engine::PhysicsBody::createCircle(shield->getContentSize().width / 2 * getScaleX(),
@@ -311,13 +304,13 @@ void MainPlaneModel::itemLaser() {
     ParticleSystem* beam = makeEmitter(kLaserBeam);
     beam->setPosition(getContentSize().width / 2, 120);
     addChild(beam, 0);
-    playSound(kSoundLaser);
+    playSound(snd::kSkillLaser);
     tickEverySecond(zone, [this, zone, beam] { laserTick(zone, beam); });
 }
 
 void MainPlaneModel::laserTick(engine::Node* zone, ParticleSystem* beam) {
     if (durationLaser > 1) {
-        if (durationLaser > 2) playSound(kSoundLaser);
+        if (durationLaser > 2) playSound(snd::kSkillLaser);
         --durationLaser;
         return;
     }
@@ -329,7 +322,7 @@ void MainPlaneModel::laserTick(engine::Node* zone, ParticleSystem* beam) {
 void MainPlaneModel::shoot() {
     if (health < 1 || durationLaser > 0) return;
     const Vec2 origin = getPosition() + Vec2(0, kVolleyOffsetY);
-    playSound(kSoundShot);
+    playSound(snd::kBulletMain);
     if (bulletType == BulletModel::kTypeBlue) {
         shootBlue(origin);
     } else {

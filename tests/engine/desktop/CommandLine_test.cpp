@@ -15,6 +15,7 @@ TEST(CommandLine, NoArgumentsMeanAWindowWithoutLimits) {
     const HostOptions& o = *parsed.options;
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.autoplay);
+    EXPECT_FALSE(o.gallery);
     EXPECT_FALSE(o.frames || o.seed || o.window || o.reportPath || o.dataDir || o.assetsDir);
     EXPECT_TRUE(o.screenshots.empty());
     EXPECT_EQ(o.frameLimit(), 0u);
@@ -74,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--record="}, "--record needs a file name"}, BadCase{{"--replay"}, "--replay needs a value"},
                       BadCase{{"--replay", "r.txt", "--autoplay"}, "does not go with --autoplay"},
                       BadCase{{"--seed", "3", "--replay", "r.txt"}, "takes the seed from its file"},
-                      BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"}));
+                      BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"},
+                      BadCase{{"--gallery", "--autoplay"}, "does not go with --gallery"},
+                      BadCase{{"--gallery=1"}, "takes no value"}));
 
 TEST(CommandLine, RecordAndReplayTakeAFile) {
     const auto recording = parseCommandLine({"--headless", "--autoplay", "--record", "r.txt"});
@@ -87,10 +90,16 @@ TEST(CommandLine, RecordAndReplayTakeAFile) {
     EXPECT_FALSE(parseCommandLine({"--replay=r.txt", "--frames", "10", "--screenshot", "11:late.png"}).options);
 }
 
+TEST(CommandLine, GalleryGoesWithAReplay) {
+    const auto parsed = parseCommandLine({"--gallery", "--headless", "--replay", "r.txt"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->gallery);
+}
+
 TEST(CommandLine, UsageNamesEveryFlag) {
     const std::string usage = desktop::usageText("gnatwing");
     for (const char* flag : {"--headless", "--frames", "--seed", "--autoplay", "--screenshot", "--data-dir", "--assets",
-                             "--window", "--report", "--record", "--replay"}) {
+                             "--window", "--report", "--record", "--replay", "--gallery"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

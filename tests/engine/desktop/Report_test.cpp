@@ -47,6 +47,7 @@ TEST(RunReport, WritesTheDocumentedFieldsAndExtras) {
     report.seed = 18446744073709551615ull;
     report.screen = "MenuScreen";
     report.screens = {"SplashScreen", "MenuScreen"};
+    report.dialogs = {"PauseDialog", "CommonDialog2"};
     report.frameMs = {1.25, 3.5, 9};
     report.frameWidth = 720;
     report.frameHeight = 1000;
@@ -65,6 +66,8 @@ TEST(RunReport, WritesTheDocumentedFieldsAndExtras) {
     EXPECT_STREQ(doc["screen"].GetString(), "MenuScreen");
     ASSERT_EQ(doc["screens"].Size(), 2u);
     EXPECT_STREQ(doc["screens"][0].GetString(), "SplashScreen");
+    ASSERT_EQ(doc["dialogs"].Size(), 2u);
+    EXPECT_STREQ(doc["dialogs"][1].GetString(), "CommonDialog2");
     EXPECT_DOUBLE_EQ(doc["frame_ms"]["median"].GetDouble(), 1.25);
     EXPECT_DOUBLE_EQ(doc["frame_ms"]["p99"].GetDouble(), 3.5);
     EXPECT_DOUBLE_EQ(doc["frame_ms"]["max"].GetDouble(), 9);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,35 @@ TEST_F(FileUtilsTest, WritableDirectoryRoundTrip) {
     EXPECT_FALSE(files.isFileExist(path));
     EXPECT_FALSE(files.removeFile(path));
     EXPECT_FALSE(files.writeStringToFile("x", files.getWritablePath() + "no/such/dir/file.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileUtilsTest, AWriteReplacesTheWholeFileOrLeavesItAndNoTemporaryBehind) {
+    const std::filesystem::path home = first.path() / "atomic";
+    files.setWritablePath(home.string());
+    ASSERT_TRUE(files.createDirectory(home.string()));
+    const std::string path = files.getWritablePath() + "notes.txt";
+    ASSERT_TRUE(files.writeStringToFile("a longer first text", path));
+    ASSERT_TRUE(files.writeStringToFile("short", path));
+    EXPECT_EQ(files.getStringFromFile(path), "short");
+
+    // A target that cannot be replaced (a folder with a file in it) fails and keeps what was there.
+    const std::string folder = files.getWritablePath() + "taken";
+    ASSERT_TRUE(files.createDirectory(folder));
+    ASSERT_TRUE(files.writeStringToFile("inside", folder + "/kept.txt"));
+    EXPECT_FALSE(files.writeStringToFile("x", folder));
+    EXPECT_EQ(files.getStringFromFile(folder + "/kept.txt"), "inside");
+    EXPECT_EQ(namesIn(home), (std::vector<std::string>{"notes.txt", "taken"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "resources/PlayerModel.h"
+#include "resources/SoundIds.h"
 #include "engine/platform/Settings.h"
 #include "shell/framework/ShellFixture.h"
 #include "resources/AudioPlayback.h"
@@ -66,7 +67,7 @@ TEST_F(ShellTest, EffectsNeedTheSoundSwitch) {
     app->startApp();
     app->setSoundOn_Off(false);
     log.clear();
-    app->playSoundEff(12, false);
+    app->playSoundEff(snd::kClick2, false);
     EXPECT_EQ(playSoundEffect("", false), 0u);  // nothing was started through the gate either
     app->setSoundOn_Off(false);
     EXPECT_TRUE(app->soundIsPlay());

@@ -1,0 +1,87 @@
+#include "desktop/GalleryScreen.h"
+
+#include <algorithm>
+
+#include "app/AppManager.h"
+#include "desktop/GalleryEntries.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "framework/BaseLayer.h"
+#include "resources/MySprite.h"
+#include "ui/MenuItemLabelEx.h"
+#include "util/Util.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kFont = "fonts/arial.ttf";
+constexpr float kTitleSize = 44;
+constexpr float kButtonTextSize = 28;
+constexpr int kImageButton = 7;  // "common/bt_bg1.png"
+const engine::Rect kButtonCapInsets{10, 10, 10, 10};
+const engine::Size kButtonSize{330, 66};
+const engine::Color4B kBackground{24, 28, 44, 255};
+const engine::Color3B kTitleColour{235, 240, 255};
+const engine::Color3B kButtonTextColour{30, 34, 48};
+const engine::Vec2 kTitlePosition{360, 1130};
+constexpr float kColumnX[] = {185, 535};
+constexpr float kFirstRowY = 1030;
+constexpr float kLastRowLowestY = 70;
+constexpr float kRowStep = 86;
+
+engine::Node* buttonFace(const std::string& text) {
+    engine::Scale9Sprite* face = MySprite::createUiScale(kButtonCapInsets, kImageButton);
+    face->setContentSize(kButtonSize);
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, kButtonTextSize);
+    label->setColor(kButtonTextColour);
+    label->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
+    Util::reScaleSprite(label);
+    face->addChild(label);
+    return face;
+}
+
+}  // namespace
+
+GalleryScreen* GalleryScreen::create() {
+    auto* screen = new GalleryScreen();
+    screen->autorelease();
+    return screen;
+}
+
+engine::Vec2 GalleryScreen::buttonPosition(int index, int count) {
+    const int rows = std::max(1, (count + 1) / 2);
+    // Rows close up when there are more entries than fit at the usual spacing.
+    const float step = rows > 1 ? std::min(kRowStep, (kFirstRowY - kLastRowLowestY) / static_cast<float>(rows - 1)) : 0;
+    return {kColumnX[index % 2], kFirstRowY - step * static_cast<float>(index / 2)};
+}
+
+void GalleryScreen::onCreateLayer(BaseLayer* layer) {
+    layer->addChild(engine::LayerColor::create(kBackground));
+    engine::Label* title = engine::Label::createWithTTF(kTitle, kFont, kTitleSize);
+    title->setColor(kTitleColour);
+    title->setPosition(kTitlePosition);
+    Util::reScaleSprite(title);
+    layer->addChild(title);
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setAnchorPoint({0, 0});
+    menu->setPosition(0, 0);
+    const std::vector<GalleryEntry>& entries = galleryEntries();
+    const int count = static_cast<int>(entries.size());
+    for (int i = 0; i < count; ++i) {
+        const GalleryEntry& entry = entries[i];
+        // The table is static, so the entry outlives every button.
+        MenuItemLabelEx* button = MenuItemLabelEx::create(buttonFace(entry.label), [&entry](engine::Ref*) { entry.open(); });
+        button->setPosition(buttonPosition(i, count));
+        menu->addChild(button);
+    }
+    layer->addChild(menu);
+}
+
+void GalleryScreen::onKeyReleased(engine::KeyCode key, engine::Event*) {
+    if (key == engine::KeyCode::Back) AppManager::getInstance()->quitApp();
+}
+
+}  // namespace desktop

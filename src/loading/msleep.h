@@ -1,0 +1,4 @@
+#pragma once
+
+// Sleeps `microseconds` microseconds (the name is historical).
+void msleep(unsigned int microseconds);

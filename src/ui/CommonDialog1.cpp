@@ -1,0 +1,44 @@
+#include "ui/CommonDialog1.h"
+
+#include "ui/PanelIds.h"
+
+namespace {
+const engine::Size kButtonSize{200, 80};
+constexpr float kButtonX = 360;
+}  // namespace
+
+CommonDialog1* CommonDialog1::mInstance = nullptr;
+
+CommonDialog1* CommonDialog1::create(const std::string& title, const std::string& message, const std::string& text1,
+                                     const engine::MenuCallback& callback1) {
+    auto* dialog = new CommonDialog1();
+    if (!dialog->init(title, message, text1, callback1)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+CommonDialog1::~CommonDialog1() {
+    // A dialog built but never shown never leaves the scene: never keep a pointer to a dead one.
+    if (mInstance == this) mInstance = nullptr;
+}
+
+bool CommonDialog1::init(const std::string& title, const std::string& message, const std::string& text1,
+                         const engine::MenuCallback& callback1) {
+    if (!BaseDialog::init()) return false;
+    _onButton1 = callback1;
+    engine::Menu* menu = buildPanel(title, message);
+    addButton(menu, panelids::kImageAccept, kButtonSize, kButtonX, text1, [this](engine::Ref* sender) {
+        if (_onButton1) _onButton1(sender);
+    });
+    finishLayout(menu);
+    mInstance = this;
+    return true;
+}
+
+void CommonDialog1::onExit() {
+    CommonDialogBase::onExit();
+    if (mInstance == this) mInstance = nullptr;
+}

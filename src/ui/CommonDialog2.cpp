@@ -1,0 +1,50 @@
+#include "ui/CommonDialog2.h"
+
+#include "ui/PanelIds.h"
+
+namespace {
+const engine::Size kButtonSize{180, 80};
+constexpr float kLeftX = 255, kRightX = 465;
+}  // namespace
+
+CommonDialog2* CommonDialog2::mInstance = nullptr;
+
+CommonDialog2* CommonDialog2::create(const std::string& title, const std::string& message, const std::string& text1,
+                                     const engine::MenuCallback& callback1, const std::string& text2,
+                                     const engine::MenuCallback& callback2) {
+    auto* dialog = new CommonDialog2();
+    if (!dialog->init(title, message, text1, callback1, text2, callback2)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+CommonDialog2::~CommonDialog2() {
+    // A dialog built but never shown never leaves the scene: never keep a pointer to a dead one.
+    if (mInstance == this) mInstance = nullptr;
+}
+
+bool CommonDialog2::init(const std::string& title, const std::string& message, const std::string& text1,
+                         const engine::MenuCallback& callback1, const std::string& text2,
+                         const engine::MenuCallback& callback2) {
+    if (!BaseDialog::init()) return false;
+    _onButton1 = callback1;
+    _onButton2 = callback2;
+    engine::Menu* menu = buildPanel(title, message);
+    addButton(menu, panelids::kImageAccept, kButtonSize, kLeftX, text1, [this](engine::Ref* sender) {
+        if (_onButton1) _onButton1(sender);
+    });
+    addButton(menu, panelids::kImageCancel, kButtonSize, kRightX, text2, [this](engine::Ref* sender) {
+        if (_onButton2) _onButton2(sender);
+    });
+    finishLayout(menu);
+    mInstance = this;
+    return true;
+}
+
+void CommonDialog2::onExit() {
+    CommonDialogBase::onExit();
+    if (mInstance == this) mInstance = nullptr;
+}

@@ -1,0 +1,109 @@
+// The built gnatwing program on its widget gallery, headless: what the report says is on top, and a
+// recorded tap that opens a widget.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/GalleryEntries.h"
+#include "desktop/GalleryScreen.h"
+#include "desktop/InputRecording.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+#ifdef GW_GNATWING_EXE
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+struct GalleryRun {
+    int status = -1;
+    rapidjson::Document report;
+    std::string output;
+};
+
+// gnatwing --gallery --headless with `arguments`, its report and what it printed.
+GalleryRun runGallery(const testsupport::TempDir& dir, const std::string& arguments) {
+    const fs::path report = dir.path() / "report.json", output = dir.path() / "output.txt";
+    const std::string command = std::string("'") + GW_GNATWING_EXE + "' --gallery --headless --data-dir '" +
+                                (dir.path() / "data").string() + "' --report '" + report.string() + "' " + arguments +
+                                " >'" + output.string() + "' 2>&1";
+    GalleryRun run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = readText(output);
+    run.report.Parse(readText(report).c_str());
+    return run;
+}
+
+std::vector<std::string> names(const rapidjson::Value& array) {
+    std::vector<std::string> found;
+    for (const rapidjson::Value& name : array.GetArray()) found.emplace_back(name.GetString());
+    return found;
+}
+
+// Where a finger taps the gallery button labelled `label`.
+engine::Vec2 galleryButton(const std::string& label) {
+    const int index = desktop::galleryEntryIndex(label);
+    EXPECT_GE(index, 0) << label;
+    return desktop::GalleryScreen::buttonPosition(index, static_cast<int>(desktop::galleryEntries().size()));
+}
+
+// A recording of taps, one every 20 frames from frame 10, lasting `frames` frames.
+std::string tapsRecording(const std::vector<engine::Vec2>& taps, std::uint64_t frames) {
+    desktop::InputRecording recording;
+    recording.seed = 5;
+    std::uint64_t frame = 10;
+    for (const engine::Vec2& at : taps) {
+        recording.events.push_back(desktop::InputEvent::touch(frame, engine::TouchPhase::Began, 0, at));
+        recording.events.push_back(desktop::InputEvent::touch(frame + 2, engine::TouchPhase::Ended, 0, at));
+        frame += 20;
+    }
+    recording.endFrame = frames;
+    return desktop::formatInputRecording(recording);
+}
+
+TEST(GalleryRun, StartsOnTheGalleryInsteadOfTheSplash) {
+    testsupport::TempDir dir;
+    const GalleryRun run = runGallery(dir, "--frames 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(run.report.IsObject()) << run.output;
+    EXPECT_EQ(run.report["frames"].GetUint64(), 120u);
+    EXPECT_STREQ(run.report["screen"].GetString(), "GalleryScreen");
+    EXPECT_EQ(names(run.report["screens"]), std::vector<std::string>{"GalleryScreen"});
+    EXPECT_TRUE(names(run.report["dialogs"]).empty());
+}
+
+TEST(GalleryRun, ARecordedTapOpensTheQuitConfirmationAndItsLeftButtonEndsTheRun) {
+    testsupport::TempDir dir;
+    const fs::path opens = dir.path() / "opens.txt", quits = dir.path() / "quits.txt";
+    std::ofstream(opens) << tapsRecording({galleryButton("Quit confirmation")}, 120);
+    // The left button sits 60 above the bottom of a box about 305 high around y 600.
+    std::ofstream(quits) << tapsRecording({galleryButton("Quit confirmation"), {255, 508}}, 120);
+
+    const GalleryRun opened = runGallery(dir, "--replay '" + opens.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(opened.report["frames"].GetUint64(), 120u);
+    EXPECT_STREQ(opened.report["screen"].GetString(), "GalleryScreen");
+    EXPECT_EQ(names(opened.report["dialogs"]), std::vector<std::string>{"CommonDialog2"});
+
+    const GalleryRun quit = runGallery(dir, "--replay '" + quits.string() + "'");
+    ASSERT_EQ(quit.status, 0) << quit.output;
+    EXPECT_LT(quit.report["frames"].GetUint64(), 120u);
+}
+
+#endif
+
+}  // namespace
