@@ -205,7 +205,7 @@ void SdlRenderer::appendForSoftware(std::span<const std::uint16_t> indices, Text
         const std::array<int, 3> first{indices[i], indices[i + 1], indices[i + 2]};
         if (i + 5 < indices.size()) {
             const std::array<int, 3> second{indices[i + 3], indices[i + 4], indices[i + 5]};
-            if (const auto corners = softwareRectangleCorners(converted, first, second, texture != nullptr)) {
+            if (const auto corners = softwareRectangleCorners(converted, first, second, texture != nullptr, batch.blend)) {
                 endLoneTriangles();
                 appendRectangle(*corners);
                 loneStart = batch.vertices.size();

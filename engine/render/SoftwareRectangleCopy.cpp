@@ -33,7 +33,8 @@ std::optional<std::array<int, 4>> distinctCorners(std::span<const int, 3> first,
 
 std::optional<std::array<int, 4>> softwareRectangleCorners(std::span<const SDL_Vertex> vertices,
                                                            std::span<const int, 3> first,
-                                                           std::span<const int, 3> second, bool textured) {
+                                                           std::span<const int, 3> second, bool textured,
+                                                           SDL_BlendMode blend) {
     const std::optional<std::array<int, 4>> corners = distinctCorners(first, second);
     if (!corners) return std::nullopt;
     const auto at = [&](int index) -> const SDL_Vertex& { return vertices[static_cast<std::size_t>(index)]; };
@@ -63,7 +64,10 @@ std::optional<std::array<int, 4>> softwareRectangleCorners(std::span<const SDL_V
     for (int index : ordered) {
         if (!sameColour(at(index).color, topLeft.color)) return std::nullopt;
     }
-    if (!textured) return ordered;
+    if (!textured) {
+        const bool filledAlike = blend == SDL_BLENDMODE_BLEND || (blend == SDL_BLENDMODE_NONE && topLeft.color.a == 255);
+        return filledAlike ? std::optional(ordered) : std::nullopt;
+    }
     const bool followsCorners = topLeft.tex_coord.x == bottomLeft.tex_coord.x &&
                                 topRight.tex_coord.x == bottomRight.tex_coord.x &&
                                 topLeft.tex_coord.y == topRight.tex_coord.y &&

@@ -17,6 +17,7 @@ struct PairCase {
     std::array<SDL_FPoint, 4> texture;
     std::array<int, 3> first, second;
     bool textured;
+    SDL_BlendMode blend;
     Uint8 bottomLeftAlpha;
     std::optional<std::array<int, 4>> expected;
     friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
@@ -33,7 +34,7 @@ TEST_P(RectangleCopyTest, FindsTheCornersOnlyWhereTheCopyShowsTheTriangles) {
     std::vector<SDL_Vertex> vertices;
     for (std::size_t i = 0; i < 4; ++i) vertices.push_back({positions[i], {200, 100, 50, 255}, c.texture[i]});
     vertices[kBottomLeft].color.a = c.bottomLeftAlpha;
-    EXPECT_EQ(engine::softwareRectangleCorners(vertices, c.first, c.second, c.textured), c.expected);
+    EXPECT_EQ(engine::softwareRectangleCorners(vertices, c.first, c.second, c.textured, c.blend), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,23 +42,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The game's sprites start at the bottom-left corner: reordered so the copy starts top-left.
         PairCase{"FromBottomLeft", kStraight, {kBottomLeft, kBottomRight, kTopRight}, {kBottomLeft, kTopRight, kTopLeft},
-                 true, 255, kInOrder},
+                 true, SDL_BLENDMODE_BLEND, 255, kInOrder},
         PairCase{"OtherDiagonal", kStraight, {kTopLeft, kTopRight, kBottomLeft}, {kTopRight, kBottomRight, kBottomLeft},
-                 true, 255, kInOrder},
+                 true, SDL_BLENDMODE_BLEND, 255, kInOrder},
         // A sprite turned by 90 degrees: its texture runs down where its corners run right.
         PairCase{"TurnedTexture", {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, {kTopLeft, kTopRight, kBottomRight},
-                 {kTopLeft, kBottomRight, kBottomLeft}, true, 255, std::nullopt},
+                 {kTopLeft, kBottomRight, kBottomLeft}, true, SDL_BLENDMODE_BLEND, 255, std::nullopt},
         // Mirrored: SDL would take its slow flipping copy.
         PairCase{"MirroredTexture", {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}}, {kTopLeft, kTopRight, kBottomRight},
-                 {kTopLeft, kBottomRight, kBottomLeft}, true, 255, std::nullopt},
+                 {kTopLeft, kBottomRight, kBottomLeft}, true, SDL_BLENDMODE_BLEND, 255, std::nullopt},
         PairCase{"MirroredWithoutTexture", {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}}, {kTopLeft, kTopRight, kBottomRight},
-                 {kTopLeft, kBottomRight, kBottomLeft}, false, 255, kInOrder},
+                 {kTopLeft, kBottomRight, kBottomLeft}, false, SDL_BLENDMODE_BLEND, 255, kInOrder},
+        // SDL fills a rectangle with alpha blending: an additive one stays two triangles.
+        PairCase{"AdditiveWithoutTexture", kStraight, {kTopLeft, kTopRight, kBottomRight},
+                 {kTopLeft, kBottomRight, kBottomLeft}, false, SDL_BLENDMODE_ADD, 255, std::nullopt},
+        PairCase{"AdditiveWithTexture", kStraight, {kTopLeft, kTopRight, kBottomRight},
+                 {kTopLeft, kBottomRight, kBottomLeft}, true, SDL_BLENDMODE_ADD, 255, kInOrder},
         PairCase{"SharedSideNotDiagonal", kStraight, {kTopLeft, kTopRight, kBottomRight}, {kTopLeft, kTopRight, kBottomLeft},
-                 true, 255, std::nullopt},
+                 true, SDL_BLENDMODE_BLEND, 255, std::nullopt},
         PairCase{"OneCornerFaded", kStraight, {kTopLeft, kTopRight, kBottomRight}, {kTopLeft, kBottomRight, kBottomLeft},
-                 true, 128, std::nullopt},
+                 true, SDL_BLENDMODE_BLEND, 128, std::nullopt},
         PairCase{"RepeatedIndex", kStraight, {kTopLeft, kTopLeft, kBottomRight}, {kTopLeft, kBottomRight, kBottomLeft},
-                 true, 255, std::nullopt}),
+                 true, SDL_BLENDMODE_BLEND, 255, std::nullopt}),
     [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
 TEST(RectangleCopy, RefusesCornersThatAreNoAxisAlignedRectangle) {
@@ -66,7 +72,7 @@ TEST(RectangleCopy, RefusesCornersThatAreNoAxisAlignedRectangle) {
                                            {{20, 10}, {255, 255, 255, 255}, {1, 0}},
                                            {{10, 20}, {255, 255, 255, 255}, {1, 1}},
                                            {{0, 10}, {255, 255, 255, 255}, {0, 1}}};
-    EXPECT_EQ(engine::softwareRectangleCorners(vertices, std::array{0, 1, 2}, std::array{0, 2, 3}, false), std::nullopt);
+    EXPECT_EQ(engine::softwareRectangleCorners(vertices, std::array{0, 1, 2}, std::array{0, 2, 3}, false, SDL_BLENDMODE_BLEND), std::nullopt);
 }
 
 }  // namespace
