@@ -1,8 +1,9 @@
 // The game's windowed frame against the limit for the same pixels: a seeded autopilot run in a real
 // window, each frame's draw lists captured as the renderer hands them to SDL and replayed right
-// after the frame through bare SDL calls on the same renderer (its own frame target, the same
-// geometry calls, the copy to the window, present). Game and replay frames interleave, so both see
-// the same machine load. Prints median and p99 of both and their ratio, the draw lists' size
+// through bare SDL calls on the same renderer (its own frame target, the same geometry calls, the
+// copy to the window, present). Game and replay frames interleave, so both see the same machine
+// load; every other frame's replay waits until just before the next game frame, so that each of
+// the two as often follows the window's pause between frames as it follows the other. Prints median and p99 of both and their ratio, the draw lists' size
 // (calls, triangles, pixels covered), allocations per game frame, and the worst frame after the
 // first against the median.
 //
@@ -199,17 +200,24 @@ public:
     std::uint64_t allocationsAtStart = 0;
 };
 
-// Added first: sees the frame before any other observer's afterFrame, then replays it.
+// Added first: sees the frame before any other observer's afterFrame, then replays it there or
+// just before the next frame.
 class FrameEnd : public engine::FrameObserver {
 public:
     FrameEnd(const FrameStart& start, Figures& figures, std::uint64_t dumpFrame)
         : _start(start), _figures(figures), _dumpFrame(dumpFrame) {}
     // Before the window goes: the replay target belongs to its renderer.
     void finish() {
+        if (_held) replayAndClear();
         if (_frame) SDL_DestroyTexture(_frame);
         _frame = nullptr;
         if (_renderer) _renderer->setDrawListObserver(nullptr);
         _renderer = nullptr;
+    }
+
+    // A held replay runs before the next game frame draws: its textures are still alive.
+    void beforeFrame(std::uint64_t) override {
+        if (_held) replayAndClear();
     }
 
     void afterFrame(std::uint64_t frame, double milliseconds, engine::Renderer* renderer) override {
@@ -228,20 +236,25 @@ public:
             _capture.dump(size.width, size.height);
         }
         if (!ensureFrame(sdl->getSdlRenderer(), size)) return;
-        const Clock::time_point start = Clock::now();
-        _capture.replay(sdl->getSdlRenderer(), _frame);
-        const double replayMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         _figures.gameMs.push_back(milliseconds);
-        _figures.replayMs.push_back(replayMs);
         _figures.calls.push_back(static_cast<double>(_capture.calls()));
         _figures.triangles.push_back(static_cast<double>(_capture.triangles()));
         _figures.pixels.push_back(_capture.pixels(size.width, size.height));
         _figures.allocations.push_back(static_cast<double>(allocations));
         _figures.framePixels = static_cast<double>(size.width) * size.height;
-        _capture.clear();
+        _held = frame % 2 == 0;
+        if (!_held) replayAndClear();
     }
 
 private:
+    void replayAndClear() {
+        const Clock::time_point start = Clock::now();
+        _capture.replay(_renderer->getSdlRenderer(), _frame);
+        _figures.replayMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        _capture.clear();
+        _held = false;
+    }
+
     bool ensureFrame(SDL_Renderer* renderer, const engine::Size& size) {
         const int width = static_cast<int>(std::lround(size.width)), height = static_cast<int>(std::lround(size.height));
         if (_frame && width == _width && height == _height) return true;
@@ -260,6 +273,7 @@ private:
     engine::SdlRenderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
     int _width = 0, _height = 0;
+    bool _held = false;  // the last frame's draw lists wait for the next beforeFrame
 };
 
 bool prepareFiles() {
