@@ -9,6 +9,7 @@
 #include "framework/BaseLayer.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "screens/MenuScreen.h"
 
 SplashScreen* SplashScreen::create() {
     auto* screen = new SplashScreen();
@@ -18,6 +19,8 @@ SplashScreen* SplashScreen::create() {
 
 void SplashScreen::onCreateLayer(BaseLayer* layer) {
     layer->addChild(createSpriteAt(img::kSplash, {360, 600}, false));
+    // The menu follows: its images decode meanwhile, off the main thread.
+    MySprite::decodeAhead(MenuScreen::imagesShown());
     // The layer goes with the screen, and with it this call-back: it never outlives the screen.
     layer->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                               engine::CallFunc::create([this] { finisSplash(); })));
