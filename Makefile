@@ -1,7 +1,7 @@
 # The README's two commands are `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test bench tsan clean
+.PHONY: setup run test bench tsan fuzz clean
 
 setup:
 	@scripts/setup
@@ -25,6 +25,11 @@ tsan: setup
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS) -L 'engine|physics|http|settings|bridges|loading'
+
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzz build/fuzz
 
 clean:
 	rm -rf build

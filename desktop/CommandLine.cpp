@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "AdvGame/AdvGameHelper.h"
+
 namespace desktop {
 namespace {
 
@@ -89,6 +91,13 @@ const std::map<std::string, ValueFlag>& valueFlags() {
              o.recordPath = v;
              return {};
          }},
+        {"--promo-server", [](HostOptions& o, const std::string& v) -> std::string {
+             if (!AdvGameHelper::normalizeServer(v)) {
+                 return "--promo-server needs http://HOST[:PORT] or https://HOST[:PORT], not '" + v + "'";
+             }
+             o.promoServer = v;
+             return {};
+         }},
         {"--replay", [](HostOptions& o, const std::string& v) -> std::string {
              if (v.empty()) return "--replay needs a file name";
              o.replayPath = v;
@@ -170,6 +179,8 @@ std::string usageText(const std::string& program) {
            "  --record FILE           save the seed and every touch and key, frame by frame\n"
            "  --replay FILE           play a --record file back instead of live input, with its seed\n"
            "                          (as many frames as were recorded unless --frames)\n"
+           "  --promo-server URL      the cross-promotion server the gallery's promotion asks\n"
+           "                          (http://HOST[:PORT], port 7982 by default)\n"
            "  --help                  this text\n";
 }
 

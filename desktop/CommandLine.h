@@ -35,6 +35,7 @@ struct HostOptions {
     std::optional<std::string> reportPath;
     std::optional<std::string> recordPath;
     std::optional<std::string> replayPath;
+    std::optional<std::string> promoServer;  // the gallery's cross-promotion server
     bool help = false;
 
     // The frame limit of the run: --frames, else the headless default, else none (0). A replay

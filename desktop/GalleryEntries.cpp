@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
+#include "desktop/TableViewDemo.h"
+#include "desktop/TextFieldsDemo.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemLabel.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "resources/MySprite.h"
+#include "ui/CommonDialog1.h"
+#include "ui/Dialog.h"
+#include "ui/ExitDialog.h"
+#include "ui/PanelIds.h"
+#include "ui/Progress.h"
 #include "ui/Toast.h"
 
 namespace desktop {
@@ -12,6 +25,60 @@ AppManager* app() { return AppManager::getInstance(); }
 
 void showThreeToasts() {
     for (const char* text : {"First of three", "Second of three", "Third of three"}) Toast::show(app(), text, 1);
+}
+
+// Over the gallery, against --promo-server; without one, say how to get one.
+void showPromotion() {
+    if (AdvGameHelper::getServer().empty()) {
+        Toast::show(app(), "No promotion server: start with --promo-server URL", 2);
+        return;
+    }
+    AdvGameHelper::loadAdvGame(app());
+}
+
+void showDialogOneButton() {
+    Dialog* dialog = Dialog::create("Notice", "A message box with a title and one button.", "OK", nullptr);
+    if (dialog) dialog->show();
+}
+
+void showDialogTwoButtons() {
+    if (Dialog* dialog = Dialog::create("", "Two answers and no title.", "Yes", nullptr, "No", nullptr)) dialog->show();
+}
+
+void showMessage() {
+    if (CommonDialog1* dialog = CommonDialog1::create("Message", "One answer closes this message.", "OK", nullptr)) {
+        dialog->show();
+    }
+}
+
+// The exit panel comes empty: give it a box, a line of text and the button that closes it.
+void showExitPanel() {
+    ExitDialog* panel = ExitDialog::create();
+    if (!panel) return;
+    const engine::Rect area = ExitDialog::kTouchArea;
+    engine::Scale9Sprite* box = MySprite::createUiScale({15, 15, 10, 10}, panelids::kImagePopup);
+    box->setContentSize(area.size);
+    box->setPosition(area.getMidX(), area.getMidY());
+    panel->addChild(box);
+    engine::Label* text = engine::Label::createWithTTF("Tap outside to close", panelids::kFont, 34);
+    text->setTextColor({40, 45, 50, 255});
+    text->setPosition(area.getMidX(), area.getMidY() + 60);
+    panel->addChild(text);
+
+    engine::Scale9Sprite* face = MySprite::createUiScale({15, 15, 10, 10}, panelids::kImageCancel);
+    face->setContentSize({200, 80});
+    engine::Label* close = engine::Label::createWithTTF("Close", panelids::kFont, 34);
+    close->setPosition(100, 40);
+    face->addChild(close);
+    // The menu is the panel's child, so the button never outlives the panel.
+    auto* button = engine::MenuItemLabel::create(face, [panel](engine::Ref* sender) { panel->onClick(sender); });
+    button->setTag(ExitDialog::kTagClose);
+    button->setPosition(area.getMidX(), area.getMidY() - 80);
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(button);
+    panel->addChild(menu);
+    panel->show();
 }
 
 }  // namespace
@@ -24,7 +91,15 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Toast", [] { Toast::show(app(), "A toast from the gallery", 2); }},
         {"Three toasts", showThreeToasts},
         {"Exit hint", [] { app()->onShowHintExit(); }},
+        {"Busy indicator", [] { Progress::show(true); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
+        {"Table view", [] { TableViewDemo::create()->show(); }},
+        {"Message", showMessage},
+        {"Dialog, one button", showDialogOneButton},
+        {"Dialog, two buttons", showDialogTwoButtons},
+        {"Exit panel", showExitPanel},
+        {"Promotion", showPromotion},
     };
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "AdvGame/AdvGameHelper.h"
 #include "desktop/FrameStats.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
@@ -42,10 +43,23 @@ std::vector<std::string> assetDirectories(const HostOptions& options, const std:
     return directories;
 }
 
+// Whether a regular file lies anywhere below the directory: one without any cannot start the game.
+bool holdsAnyFile(const std::string& directory) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) return true;
+    }
+    return false;
+}
+
 bool prepareFiles(const HostOptions& options, const std::string& invokedAs) {
     engine::FileUtils& files = engine::FileUtils::instance();
     if (options.assetsDir && !files.isDirectoryExist(*options.assetsDir)) {
         std::fprintf(stderr, "gnatwing: no assets directory %s\n", options.assetsDir->c_str());
+        return false;
+    }
+    if (options.assetsDir && !holdsAnyFile(*options.assetsDir)) {
+        std::fprintf(stderr, "gnatwing: the assets directory %s holds no asset files\n", options.assetsDir->c_str());
         return false;
     }
     files.setSearchPaths(assetDirectories(options, invokedAs));
@@ -126,6 +140,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);

@@ -144,7 +144,10 @@ private:
         if (!phase) return fail(lineNumber, "unknown touch phase '" + std::string(fields[2]) + "'");
         const auto id = parseNumber<int>(fields[3]);
         const auto x = parseNumber<float>(fields[4]), y = parseNumber<float>(fields[5]);
-        if (!id) return fail(lineNumber, "the touch id must be a whole number, not '" + std::string(fields[3]) + "'");
+        if (!id || *id < 0 || *id >= kTouchIdCount) {
+            return fail(lineNumber, "the touch id must be a whole number from 0 to " + std::to_string(kTouchIdCount - 1) + ", not '" +
+                                        std::string(fields[3]) + "'");
+        }
         if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
             return fail(lineNumber, "the touch location must be two finite numbers");
         }

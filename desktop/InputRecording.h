@@ -8,7 +8,7 @@
 //   gnatwing-input 1                  first line: the format and its version
 //   seed S                            second line: the run's random seed (0..2^64-1)
 //   F touch PHASE ID X Y              a touch event before frame F (from 1): PHASE is began,
-//                                     moved, ended or cancelled; ID the touch id; X Y the location
+//                                     moved, ended or cancelled; ID the touch id, 0 to 999; X Y the location
 //                                     in design units (720 x 1200, origin bottom left)
 //   F key DIRECTION NAME              a key before frame F: DIRECTION is down or up; NAME is back,
 //                                     backspace, menu, enter, tab, space, delete, left, right, up,
@@ -28,6 +28,9 @@
 #include "engine/math/Vec2.h"
 
 namespace desktop {
+
+// Recorded touch ids lie in 0 .. kTouchIdCount - 1, so a replay can move them clear of live ids.
+inline constexpr int kTouchIdCount = 1000;
 
 struct InputEvent {
     enum class Kind { Touch, Key };

@@ -15,7 +15,7 @@ namespace desktop {
 // offset, so a live click can never cancel one. Main thread only.
 class InputReplay : public engine::FrameObserver {
 public:
-    static constexpr int kTouchIdOffset = 1000;
+    static constexpr int kTouchIdOffset = kTouchIdCount;
 
     explicit InputReplay(InputRecording recording) : _recording(std::move(recording)) {}
 

@@ -9,6 +9,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/EventTouch.h"
 #include "engine/core/EventKeyboard.h"
+#include "engine/core/EventMouse.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -240,6 +241,11 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
     EventKeyboard event(keyCode, pressed);
+    dispatchEvent(event);
+}
+
+void EventDispatcher::dispatchMouseScroll(const Vec2& location, const Vec2& scroll) {
+    EventMouse event(location, scroll);
     dispatchEvent(event);
 }
 

@@ -65,6 +65,8 @@ public:
     // is cancelled before it begins again; moves and ends of unknown ids are ignored.
     void dispatchTouch(TouchPhase phase, int touchId, const Vec2& location);
     void dispatchKey(KeyCode keyCode, bool pressed);
+    // The mouse wheel turned by `scroll` notches with the pointer at `location` (design space).
+    void dispatchMouseScroll(const Vec2& location, const Vec2& scroll);
     // Touches currently down, by id.
     std::size_t getActiveTouchCount() const { return _activeTouches.size(); }
 

@@ -44,6 +44,12 @@ struct Rect {
         const float maxX = std::max(getMaxX(), r.getMaxX()), maxY = std::max(getMaxY(), r.getMaxY());
         return {minX, minY, maxX - minX, maxY - minY};
     }
+    // The overlap of both; an empty rectangle (zero size) at the nearer corner when they do not meet.
+    constexpr Rect intersection(const Rect& r) const {
+        const float minX = std::max(getMinX(), r.getMinX()), minY = std::max(getMinY(), r.getMinY());
+        const float maxX = std::min(getMaxX(), r.getMaxX()), maxY = std::min(getMaxY(), r.getMaxY());
+        return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
+    }
 };
 
 }  // namespace engine

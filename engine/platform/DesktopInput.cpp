@@ -1,7 +1,10 @@
 #include "engine/platform/DesktopInput.h"
 
+#include <cstring>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/IMEDispatcher.h"
 
 namespace engine {
 namespace {
@@ -37,6 +40,10 @@ void DesktopInput::mouseMoved(const Vec2& windowPoint) {
     dispatcher().dispatchTouch(TouchPhase::Moved, kTouchId, _lastPoint);
 }
 
+void DesktopInput::mouseWheel(const Vec2& windowPoint, const Vec2& notches) {
+    dispatcher().dispatchMouseScroll(toDesign(windowPoint), notches);
+}
+
 void DesktopInput::cancelTouch() {
     if (!_touching) return;
     _touching = false;
@@ -44,7 +51,25 @@ void DesktopInput::cancelTouch() {
 }
 
 void DesktopInput::key(KeyCode code, bool pressed) {
-    if (code != KeyCode::None) dispatcher().dispatchKey(code, pressed);
+    if (code == KeyCode::None) return;
+    // As on a phone, the keyboard's own keys go to the text field it types into, not to the app's
+    // key listeners (where Backspace would close a dialog).
+    const bool editing = code == KeyCode::Backspace || code == KeyCode::Enter;
+    if (editing && IMEDispatcher::getInstance().getAttachedDelegate()) {
+        if (pressed) keyRepeated(code);
+        return;
+    }
+    dispatcher().dispatchKey(code, pressed);
+}
+
+void DesktopInput::keyRepeated(KeyCode code) {
+    IMEDispatcher& ime = IMEDispatcher::getInstance();
+    if (code == KeyCode::Backspace) ime.dispatchDeleteBackward();
+    if (code == KeyCode::Enter) ime.dispatchInsertText("\n", 1);
+}
+
+void DesktopInput::textInput(const char* utf8) {
+    if (utf8) IMEDispatcher::getInstance().dispatchInsertText(utf8, std::strlen(utf8));
 }
 
 }  // namespace engine

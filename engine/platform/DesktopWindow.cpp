@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/IMEDispatcher.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ void DesktopWindow::updateWindowSize() {
 }
 
 bool DesktopWindow::pumpEvents(Application& application) {
+    syncTextInput();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -98,11 +100,22 @@ bool DesktopWindow::pumpEvents(Application& application) {
                 if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonUp(Vec2(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION: _input.mouseMoved(Vec2(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                _input.mouseWheel(Vec2(event.wheel.mouseX, event.wheel.mouseY),
+                                  Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip));
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                // Auto-repeat would press the back key many times for one press.
-                if (!event.key.repeat) _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                // Auto-repeat would press the back key many times for one press; it only edits text.
+                if (!event.key.repeat) {
+                    _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                } else if (event.type == SDL_KEYDOWN) {
+                    _input.keyRepeated(toKeyCode(event.key.keysym.sym));
+                }
                 break;
+            case SDL_TEXTINPUT: _input.textInput(event.text.text); break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(); break;
@@ -127,6 +140,17 @@ bool DesktopWindow::pumpEvents(Application& application) {
         }
     }
     return open;
+}
+
+void DesktopWindow::syncTextInput() {
+    // SDL reports typed text only between Start and StopTextInput (and starts it by default).
+    const bool wanted = IMEDispatcher::getInstance().getAttachedDelegate() != nullptr;
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void DesktopWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }

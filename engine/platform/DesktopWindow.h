@@ -32,6 +32,8 @@ public:
 private:
     DesktopWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     void updateWindowSize();
+    // SDL text input runs while a text field is attached to the keyboard.
+    void syncTextInput();
 
     SDL_Window* _window;
     std::unique_ptr<SdlRenderer> _renderer;

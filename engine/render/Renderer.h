@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -43,6 +44,13 @@ public:
     virtual void beginMaskedContent() = 0;
     virtual void endStencil() = 0;
 
+    // Clipping (scissor): until the matching popClipRect, draws show only inside `rect`, an
+    // axis-aligned rectangle in design space, and inside every clip pushed before it. Clips nest.
+    void pushClipRect(const Rect& rect);
+    void popClipRect();
+    // The intersection of the pushed rectangles; nullopt while none is pushed.
+    std::optional<Rect> getClipRect() const;
+
     // Size of the frame in pixels.
     virtual Size getFrameSize() const = 0;
 
@@ -54,7 +62,13 @@ public:
     virtual std::optional<Image> readFrame() { return std::nullopt; }
 
 protected:
+    // Called before the clip changes, so a backend can flush what it batched under the old one.
+    virtual void willChangeClip() {}
+
     Size _designSize{720, 1200};
+
+private:
+    std::vector<Rect> _clips;  // each entry already intersected with the ones below it
 };
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 
 namespace engine::sdl {
 
-// One-time initialisation of the SDL libraries the renderer and text use; each is thread-safe and
-// idempotent. They return false (after one log line) when the library cannot start.
-bool ensureImageLibrary();
+// One-time initialisation of the SDL library that text uses; thread-safe and idempotent. False
+// (after one log line) when the library cannot start.
 bool ensureFontLibrary();
 
 }  // namespace engine::sdl

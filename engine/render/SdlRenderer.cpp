@@ -152,6 +152,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
                                 std::span<const std::uint16_t> indices) {
     using DrawMode = SdlMaskStack::DrawMode;
     if (!_inFrame || indices.size() < 3 || !indicesAreValid(indices, vertices.size())) return;
+    if (const std::optional<Rect> clip = getClipRect(); clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
     const DrawMode mode = _masks->drawMode();
     if (mode == DrawMode::Discard) return;
 
@@ -167,9 +168,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
         _batch->blend = sdlBlend;
     }
 
-    const Size design = _designSize.width > 0 && _designSize.height > 0 ? _designSize : _frameSize;
-    const float scaleX = static_cast<float>(_frameWidth) / design.width;
-    const float scaleY = static_cast<float>(_frameHeight) / design.height;
+    const Size design = designInUse();
+    const float scaleX = designScale().x, scaleY = designScale().y;
     const std::size_t whole = indices.size() - indices.size() % 3;
     const auto toSdl = [&](const Vertex& v) {
         SDL_Color color{v.color.r, v.color.g, v.color.b, v.color.a};
@@ -237,6 +237,33 @@ void SdlRenderer::coverStencilArea(std::span<const Vertex> vertices, float scale
     _masks->coverStencilArea(minX, minY, maxX, maxY);
 }
 
+Size SdlRenderer::designInUse() const {
+    return _designSize.width > 0 && _designSize.height > 0 ? _designSize : _frameSize;
+}
+
+Vec2 SdlRenderer::designScale() const {
+    const Size design = designInUse();
+    return {static_cast<float>(_frameWidth) / design.width, static_cast<float>(_frameHeight) / design.height};
+}
+
+void SdlRenderer::applyClip(bool on) {
+    const std::optional<Rect> clip = getClipRect();
+    if (!clip) return;
+    if (!on) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // Design y grows upwards, frame rows downwards.
+    const Vec2 scale = designScale();
+    const float designHeight = designInUse().height;
+    const auto left = static_cast<int>(std::lround(clip->getMinX() * scale.x));
+    const auto right = static_cast<int>(std::lround(clip->getMaxX() * scale.x));
+    const auto top = static_cast<int>(std::lround((designHeight - clip->getMaxY()) * scale.y));
+    const auto bottom = static_cast<int>(std::lround((designHeight - clip->getMinY()) * scale.y));
+    const SDL_Rect pixels{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    SDL_RenderSetClipRect(_renderer, &pixels);
+}
+
 void SdlRenderer::flush() {
     Batch& batch = *_batch;
     if (!batch.indices.empty()) {
@@ -245,8 +272,11 @@ void SdlRenderer::flush() {
         } else {
             SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
         }
+        // Switching targets (stencils) resets SDL's clip, so it is set for each draw alone.
+        applyClip(true);
         SDL_RenderGeometry(_renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
+        applyClip(false);
         if (_drawListObserver) _drawListObserver->onGeometry(batch.texture, batch.blend, batch.vertices, batch.indices);
     }
     batch.vertices.clear();

@@ -53,6 +53,9 @@ public:
     // The SDL renderer underneath, for a bare-SDL replay of captured draw lists.
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
+protected:
+    void willChangeClip() override { flush(); }
+
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents);
 
@@ -62,6 +65,12 @@ private:
     void appendForSoftware(std::span<const std::uint16_t> indices, Texture2D* texture);
     // Two triangles SDL copies as this rectangle (top-left, top-right, bottom-right, bottom-left).
     void appendRectangle(const std::array<int, 4>& corners);
+    // The design size vertices are given in (the frame size when none is set).
+    Size designInUse() const;
+    // Frame pixels per design unit on each axis.
+    Vec2 designScale() const;
+    // The clip rectangle in frame pixels, applied around each batch's draw.
+    void applyClip(bool on);
     void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
     SDL_Texture* currentTarget() const;

@@ -63,6 +63,8 @@ public:
 
     int getStringNumLines() const { return static_cast<int>(_layout.lines.size()); }
     int getLineHeight() const { return _layout.lineHeight; }
+    // Width of line `index` of the laid-out text; 0 past the last line.
+    int getLineWidth(std::size_t index) const { return index < _layout.lineWidths.size() ? _layout.lineWidths[index] : 0; }
     // The painted text (made on demand); null while there is nothing to show.
     Texture2D* getTexture();
 

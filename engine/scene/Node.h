@@ -78,7 +78,7 @@ public:
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return _contentSize; }
+    virtual const Size& getContentSize() const { return _contentSize; }
     // Layers and scenes place their origin (not their anchor) at the position.
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }

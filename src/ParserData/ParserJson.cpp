@@ -3,14 +3,10 @@
 #include "ParserData/JsonParse.h"
 #include "engine/base/Log.h"
 
-namespace {
-
-std::string stringMember(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* value = ParserJson::getMember(object, name);
-    return value ? ParserJson::getString(*value) : std::string();
+std::string ParserJson::getMemberString(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = getMember(object, name);
+    return value ? getString(*value) : std::string();
 }
-
-}  // namespace
 
 const rapidjson::Value* ParserJson::getMember(const rapidjson::Value& object, const char* name) {
     // HasMember and [] rather than iterators, whose comparison is ambiguous to C++20 compilers.
@@ -29,8 +25,8 @@ ScoreModel* ParserJson::readScore(const rapidjson::Value& entry) {
     ScoreModel* model = ScoreModel::create();
     const rapidjson::Value* score = getMember(entry, "score");
     model->score = score && score->IsInt() ? score->GetInt() : 0;
-    model->name = stringMember(*user, "name");
-    model->userId = stringMember(*user, "id");
+    model->name = getMemberString(*user, "name");
+    model->userId = getMemberString(*user, "id");
     return model;
 }
 

@@ -15,6 +15,9 @@ public:
     // The member of an object; null when the value is not an object or has no such member.
     static const rapidjson::Value* getMember(const rapidjson::Value& object, const char* name);
 
+    // The member's string; empty when the member is missing, null or not a string.
+    static std::string getMemberString(const rapidjson::Value& object, const char* name);
+
     // A top-level array of score entries as ScoreModels; empty (and "Parse Err" logged) when the
     // text is not JSON, empty when it is not an array.
     static engine::RefVector<ScoreModel> getListScore(const char* json);

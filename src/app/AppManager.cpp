@@ -54,9 +54,11 @@ void AppManager::startApp(const std::function<BaseScreen*()>& firstScreen) {
     _valueMusic = 1.0f;
     _valueEff = 1.0f;
     _hScore = settings().getIntegerForKey(kKeyHighScore, 0);
-    _soundOn = true;
     _deviceId = DeviceHelper::getDeviceId();
     loadPlayer();
+    // The switch itself is not stored: a stored music volume of 0 is how it was left off, so it
+    // starts off, and the icon, the music and the effects agree until one tap turns all on.
+    _soundOn = isVolumeOn(_valueMusic);
     AdvHelper::init();
     switchScreen(firstScreen());
 }

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "ParserData/JsonParse.h"
@@ -99,11 +101,14 @@ void FBHelper::onGameInvite(const std::string& text) {
     if (!_inviteDelegate) return;
     engine::Settings& settings = engine::Settings::instance();
     const std::string stored = settings.getStringForKey(kKeyInvited, "");
+    // Whole entries of the stored "a,b,c" list, so that "12" is not taken for part of "123".
+    std::set<std::string> invited;
+    for (std::string& id : StringUtil::split(stored, ',')) invited.insert(std::move(id));
     std::vector<std::string> newIds;
     std::string newText;
     for (const std::string& id : StringUtil::split(text, '|')) {
-        // Already invited when it occurs anywhere in the stored text, also inside a longer id.
-        if (id.empty() || stored.find(id) != std::string::npos) continue;
+        // An id named twice in one answer is new only the first time.
+        if (id.empty() || !invited.insert(id).second) continue;
         newIds.push_back(id);
         newText += (newText.empty() ? "" : ",") + id;
     }

@@ -1,5 +1,6 @@
 #include "framework/BaseDialog.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -67,10 +68,13 @@ void BaseDialog::show() {
 
 void BaseDialog::dismiss() {
     // The call-back may drop the last outside reference; keep the dialog alive until removed.
-    retain();
+    engine::RefPtr<BaseDialog> keep(this);
     if (_onDismiss) _onDismiss();
+    leaveStack();
+}
+
+void BaseDialog::leaveStack() {
     if (BaseAppManager* manager = BaseAppManager::getInstance()) manager->removeDialog(this);
-    release();
 }
 
 void BaseDialog::registerTouch() {

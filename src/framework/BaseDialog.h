@@ -42,6 +42,8 @@ public:
 protected:
     BaseDialog() = default;
     ~BaseDialog() override;
+    // Off the dialog stack and out of the scene, without the dismiss call-back.
+    void leaveStack();
 
 private:
     void setKeyHandling(bool on);

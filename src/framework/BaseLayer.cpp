@@ -1,6 +1,7 @@
 #include "framework/BaseLayer.h"
 
 #include "engine/scene/Menu.h"
+#include "engine/scene/ScrollView.h"
 
 namespace {
 // From the layer's children (depth 5) control reaches seven levels down.
@@ -49,7 +50,11 @@ void BaseLayer::disableControl() {
 
 void BaseLayer::setControl(engine::Node* node, bool enable, int depth) {
     if (!node) return;
-    if (auto* menu = dynamic_cast<engine::Menu*>(node)) menu->setEnabled(enable);
+    if (auto* scrollView = dynamic_cast<engine::ScrollView*>(node)) {
+        scrollView->setControlEnabled(enable);
+    } else if (auto* menu = dynamic_cast<engine::Menu*>(node)) {
+        menu->setEnabled(enable);
+    }
     if (depth < 0) return;
     for (engine::Node* child : node->getChildren()) setControl(child, enable, depth - 1);
 }

@@ -42,7 +42,8 @@ void InfiniteParallaxNode::updatePosition() {
     bool wrapped = false;
     for (engine::Node* child : getChildren()) {
         const engine::Vec2 world = convertToWorldSpace(child->getPosition());
-        const float height = child->getContentSize().height;
+        // The drawn height: a rock scaled up must be wholly off screen before it wraps.
+        const float height = child->getContentSize().height * child->getScaleY();
         if (world.y + height < kWrapMargin) {
             wrap(child, height, visibleHeight);
             wrapped = true;

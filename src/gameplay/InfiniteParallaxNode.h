@@ -10,7 +10,7 @@ class Sprite;
 
 // The endless flight through space behind the menu and the play field: galaxies and rocks that
 // slide down at their own ratio of this node's fall and come back in at the top once their
-// unscaled top edge is 10 units below the screen. Children are sprites anchored at (0, 0) whose tag
+// drawn top edge is 10 units below the screen. Children are sprites anchored at (0, 0) whose tag
 // says what they are: 1 to 3 galaxies (they keep their x), 4 to 15 rocks (a fresh random x each
 // time they come back). Nothing moves unless the owner calls update() once per frame.
 class InfiniteParallaxNode : public engine::ParallaxNode {
@@ -32,7 +32,7 @@ public:
     using engine::ParallaxNode::update;
     // The per-frame step: the node falls by 5, then the wrap check.
     void update();
-    // Lifts every child that has left the bottom edge by the visible height plus its own height.
+    // Lifts every child that has left the bottom edge by the visible height plus its drawn height.
     void updatePosition();
 
 protected:

@@ -151,12 +151,12 @@ void PlayScreen::onCreateLayer(BaseLayer* newLayer) {
     for (engine::Label* label : {lblLevel, lblScore}) {
         label->setAnchorPoint({0, 0.5f});
         label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Center);
-        layer->addChild(label);
+        layer->addChild(label, kZHudLabels);
     }
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    layer->addChild(menu, 1);
+    layer->addChild(menu, kZPauseMenu);
     // The button only calls back while this screen's layer takes touches, and the screen outlives it.
     MenuItemLabelEx* pauseButton = MenuItemLabelEx::create(MySprite::create(img::kBtPause), [this](engine::Ref*) { pause(); });
     Util::reScaleSprite(pauseButton);
@@ -207,15 +207,15 @@ void PlayScreen::initHealthBar() {
     engine::Sprite* heart = MySprite::create(img::kIcHearth);
     heart->setAnchorPoint({0, 0.5f});
     heart->setPosition(30, 1150);
-    layer->addChild(heart, 6);
+    layer->addChild(heart, kZHealthHeart);
     engine::Sprite* frame = MySprite::create(img::kBgHearth);
     frame->setAnchorPoint({0, 0.5f});
     frame->setPosition(70, 1150);
-    layer->addChild(frame, 5);
+    layer->addChild(frame, kZHealthBar);
     healthBar = MySprite::create(img::kHearthPlayer);
     healthBar->setAnchorPoint({0, 0.5f});
     healthBar->setPosition(80, 1150);
-    layer->addChild(healthBar, 5);
+    layer->addChild(healthBar, kZHealthBar);
 }
 
 void PlayScreen::onLayerCreated() {
@@ -450,12 +450,13 @@ void PlayScreen::handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2&
 
 void PlayScreen::handleMainBeShoot(int damage, const engine::Vec2& point) {
     mainPlane->beShoot(damage, point);
-    showHealth(true);
+    showHealth();
 }
 
-void PlayScreen::showHealth(bool clampAtZero) {
+void PlayScreen::showHealth() {
+    // Never below 0: a negative scale would draw the bar mirrored. The health itself may be negative.
     const float fill = static_cast<float>(mainPlane->getHealth()) / kFullHealth;
-    healthBar->setScaleX(clampAtZero && fill <= 0 ? 0 : fill);
+    healthBar->setScaleX(std::max(fill, 0.f));
 }
 
 void PlayScreen::initItem(const engine::Vec2& point) {
@@ -507,10 +508,12 @@ bool PlayScreen::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void PlayScreen::touchWall(engine::PhysicsBody* bodyA, engine::PhysicsBody* bodyB) {
-    // Only the body that is not the wall ever leaves.
+    // Only the body that is not the wall ever leaves. The shield rides on the plane and is left
+    // alone like it: its sprite goes only when its time has run out.
     engine::PhysicsBody* leaving = bodyA->getCategoryBitmask() == kWallCategory ? bodyB : bodyA;
     const int kind = leaving->getCategoryBitmask();
-    if (kind == MainPlaneModel::kCategory || kind == FlyModel::kCategory || !leaving->getNode()) return;
+    const bool stays = kind == MainPlaneModel::kCategory || kind == MainPlaneModel::kShieldCategory || kind == FlyModel::kCategory;
+    if (stays || !leaving->getNode()) return;
     leaving->setEnabled(false);
     leaving->getNode()->removeFromParent();
 }
@@ -535,7 +538,7 @@ void PlayScreen::touchPlane(engine::PhysicsBody* other, const engine::Vec2& poin
                 app().playSoundEff(snd::kEatItem, false);
                 mainPlane->setItem(item->getType());
                 item->beEat();
-                showHealth(false);
+                showHealth();
             }
             break;
         default: break;

@@ -31,6 +31,13 @@ public:
     static constexpr int kStatePlaying = 2;
     static constexpr int kStateGameOver = 3;
 
+    // The HUD's z-orders on the layer, above every actor (the plane, flies, bullets, items and
+    // their effects are all at 0), in the order the HUD's own parts overlap.
+    static constexpr int kZHudLabels = 10;
+    static constexpr int kZPauseMenu = 11;
+    static constexpr int kZHealthBar = 15;
+    static constexpr int kZHealthHeart = 16;
+
     static constexpr int kWallCategory = 50;
     static constexpr int kWallContactTest = 12;
     // The plane's health that fills the bar.
@@ -135,7 +142,8 @@ private:
     void crushFly(FlyModel* fly);
     // The current wave's removeFromNode; nothing when there is no wave.
     void removeFromWave(FlyModel* fly);
-    void showHealth(bool clampAtZero);
+    // The bar's fill: health / 200, at least 0.
+    void showHealth();
     void startGameOverLabel();
     void finishRun();
     // Forgets every node of the layer that is going away.

@@ -7,9 +7,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "resources/AudioPlayback.h"
 #include "resources/MySprite.h"
-#include "resources/Res.h"
+#include "ui/PanelClick.h"
 #include "ui/PanelIds.h"
 
 namespace {
@@ -30,10 +29,6 @@ engine::Label* panelLabel(const std::string& text, float size) {
     return label;
 }
 }  // namespace
-
-bool CommonDialogBase::isInsideArea(const engine::Vec2& point) {
-    return point.x >= kAreaLeft && point.x <= kAreaRight && point.y >= kAreaBottom && point.y <= kAreaTop;
-}
 
 engine::Menu* CommonDialogBase::buildPanel(const std::string& title, const std::string& message) {
     _width = kWidth;
@@ -95,29 +90,27 @@ void CommonDialogBase::finishLayout(engine::Menu* menu) {
     _autoDismiss = true;
 }
 
-void CommonDialogBase::playClick() const { playSoundEffect(Res::getInstance()->getSound(panelids::kSoundClick), false); }
-
 void CommonDialogBase::onButton(const engine::MenuCallback& action, engine::Ref* sender) {
     // The action may close the dialog or end the app; stay alive until this call ends.
     engine::RefPtr<CommonDialogBase> keep(this);
-    playClick();
+    playPanelClick();
     if (action) action(sender);
     if (_autoDismiss) dismiss();
 }
 
 bool CommonDialogBase::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    return isCancel() && !isInsideArea(touch->getLocation());
+    return isCancel() && !kTouchArea.containsPoint(touch->getLocation());
 }
 
 void CommonDialogBase::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!isCancel() || isInsideArea(touch->getLocation())) return;
-    playClick();
+    if (!isCancel() || kTouchArea.containsPoint(touch->getLocation())) return;
+    playPanelClick();
     dismiss();
 }
 
 void CommonDialogBase::onKeyReleased(engine::KeyCode key, engine::Event*) {
     const bool back = key == engine::KeyCode::Back || key == engine::KeyCode::Backspace;
     if (!back || !isCancel()) return;
-    playClick();
+    playPanelClick();
     dismiss();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/MenuItem.h"
+#include "engine/math/Geometry.h"
 #include "framework/BaseDialog.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ public:
     static constexpr int kWidth = 600;
     static constexpr int kFirstHeight = 500;
     static constexpr int kPad = 35;
-    static constexpr float kAreaLeft = 60, kAreaRight = 660, kAreaBottom = 350, kAreaTop = 850;
+    // The fixed area x 60..660, y 350..850 (edges inside) outside which a touch cancels.
+    static constexpr engine::Rect kTouchArea{60, 350, 600, 500};
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -33,8 +35,6 @@ public:
     bool isAutoDismiss() const { return _autoDismiss; }
     void setAutoDismiss(bool on) { _autoDismiss = on; }
 
-    static bool isInsideArea(const engine::Vec2& point);
-
 protected:
     CommonDialogBase() = default;
 
@@ -45,7 +45,6 @@ protected:
     void addButton(engine::Menu* menu, int imageId, const engine::Size& size, float x, const std::string& text,
                    const engine::MenuCallback& action);
     void finishLayout(engine::Menu* menu);
-    void playClick() const;
 
 private:
     void onButton(const engine::MenuCallback& action, engine::Ref* sender);

@@ -28,6 +28,8 @@ engine::RefVector<Toast>& Toast::mListWait4Show() {
 }
 
 void Toast::show(engine::Scene* scene, const std::string& text, float duration) {
+    // No scene to show it on: drawing it would crash, and queued it would hold up every later one.
+    if (!scene) return;
     Toast* toast = create(scene, text, duration);
     if (mIsShowing) {
         mListWait4Show().pushBack(toast);

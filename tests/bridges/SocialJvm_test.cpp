@@ -73,17 +73,20 @@ TEST_F(SocialJvm, InvitedFriendsAreStoredOnceEach) {
     EXPECT_EQ(log.count("FaceBookCallback: onGameinvite"), 2u);
 }
 
-TEST_F(SocialJvm, IdInsideAStoredIdCountsAsInvitedAndNothingIsStoredWithoutADelegate) {
+TEST_F(SocialJvm, IdsAreWholeEntriesTakenOncePerAnswerAndNothingIsStoredWithoutADelegate) {
     scope.settings().setStringForKey("listidfbinvited", "123");
     FBHelper::appInvite(&recorder);
-    fireInvite("12");
+    fireInvite("12|12|");
     settle();
-    EXPECT_EQ(recorder.invites, (std::vector<std::vector<std::string>>{{}}));
+    fireInvite("123|12");
+    settle();
+    EXPECT_EQ(recorder.invites, (std::vector<std::vector<std::string>>{{"12"}, {}}));
+    EXPECT_EQ(scope.settings().getStringForKey("listidfbinvited", ""), "123,12");
 
     FBHelper::appInvite(nullptr);
     fireInvite("77");
     settle();
-    EXPECT_EQ(scope.settings().getStringForKey("listidfbinvited", ""), "123");
+    EXPECT_EQ(scope.settings().getStringForKey("listidfbinvited", ""), "123,12");
     EXPECT_EQ(takeCalls(), (Calls{"FBHelper.appInvite()", "FBHelper.appInvite()"}));
 }
 

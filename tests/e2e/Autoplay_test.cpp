@@ -71,10 +71,10 @@ std::string dataDir(const fs::path& path) { return " --data-dir '" + path.string
 
 std::int64_t field(const rapidjson::Document& doc, const char* name) { return doc[name].GetInt64(); }
 
-// Pilot sessions that end one run and go on to the next: seed 20's first run ends early (level 2,
-// before frame 3010) with a low score, seed 26's later (level 6, before frame 5370) with a higher one.
-constexpr const char* kShortSession = " --autoplay --seed 20 --frames 3300";
-constexpr const char* kLongerSession = " --autoplay --seed 26 --frames 5700";
+// Pilot sessions that end one run and go on to the next: seed 21's first run ends early (level 2,
+// before frame 4330) with a low score, seed 11's later (level 4, before frame 5160) with a higher one.
+constexpr const char* kShortSession = " --autoplay --seed 21 --frames 4700";
+constexpr const char* kLongerSession = " --autoplay --seed 11 --frames 5700";
 
 TEST(Autoplay, FinishesRunsAndReachesTheFirstBossInTwentyThousandFrames) {
     testsupport::TempDir dir;
@@ -113,7 +113,7 @@ TEST(Autoplay, TheBestScoreIsRaisedAndKeptAcrossProcessesSharingTheDataDirectory
 
     ASSERT_EQ(high.run(kLongerSession + data), 0) << high.output();
     const std::int64_t raised = field(high.figures(), "best");
-    EXPECT_GT(raised, firstBest) << "seed 26's first run should beat seed 20's; pick other seeds if the game changed";
+    EXPECT_GT(raised, firstBest) << "seed 11's first run should beat seed 21's; pick other seeds if the game changed";
 
     // The same low run again does not lower it, and the new process starts from it.
     ASSERT_EQ(lowAgain.run(kShortSession + data), 0) << lowAgain.output();
@@ -131,11 +131,11 @@ TEST(Autoplay, ARecordedSessionReplaysToTheSameFigures) {
 
     const rapidjson::Document a = recorded.figures(), b = replayed.figures();
     EXPECT_EQ(field(a, "runs"), 1);
-    EXPECT_EQ(b["seed"].GetUint64(), 20u);
+    EXPECT_EQ(b["seed"].GetUint64(), 21u);
     EXPECT_TRUE(a == b) << readText(dir.path() / "recorded.json") << readText(dir.path() / "replayed.json");
     const std::string text = readText(recording);
-    EXPECT_EQ(text.rfind("gnatwing-input 1\nseed 20\n", 0), 0u);
-    EXPECT_NE(text.find("\nend 3300\n"), std::string::npos);
+    EXPECT_EQ(text.rfind("gnatwing-input 1\nseed 21\n", 0), 0u);
+    EXPECT_NE(text.find("\nend 4700\n"), std::string::npos);
 }
 
 TEST(Autoplay, AReplayOfABadFileStopsWithTheReasonAndExitCodeTwo) {

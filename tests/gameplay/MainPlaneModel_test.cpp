@@ -494,32 +494,27 @@ TEST_F(MainPlaneModelTest, AFreshShieldIsRemovedOnItsSixteenthTick) {
     EXPECT_FALSE(shield->getPhysicsBody()->isEnabled());
 }
 
-TEST_F(MainPlaneModelTest, AShieldPickedUpInTheLastSecondMakesASecondSprite) {
+TEST_F(MainPlaneModelTest, AShieldPickedUpInTheLastSecondRestartsTheCountWithTheSameSprite) {
     pickUp(ItemModel::kTypeShield);
-    step(15 * kSecond + 30);  // count 0, first sprite still there; half way to its next tick
+    step(15 * kSecond + 30);  // count 0, the sprite still there; half way to its next tick
     ASSERT_EQ(plane->getDurationShield(), 0);
+    const engine::RefPtr<engine::Sprite> shield = shields().front();
     pickUp(ItemModel::kTypeShield);
-    ASSERT_EQ(shields().size(), 2u);
-    engine::RefPtr<engine::Sprite> first = shields()[0];
-    engine::RefPtr<engine::Sprite> second = shields()[1];
+    ASSERT_EQ(shields().size(), 1u);
+    EXPECT_EQ(shields().front(), shield.get());
     EXPECT_EQ(plane->getDurationShield(), 15);
 
-    step(kSecond);  // both sprites tick once
-    EXPECT_EQ(plane->getDurationShield(), 13);
-    // Ticks every half second from here: the first sprite's at 16 s, 16.5 s ... the count is 0
-    // after the 15th tick (the first sprite's, at 23 s); each sprite then removes itself at its
-    // next tick that finds 0.
-    step(6 * kSecond + 29);
-    EXPECT_EQ(plane->getDurationShield(), 1);
-    step(1);
-    EXPECT_EQ(plane->getDurationShield(), 0);
-    EXPECT_EQ(shields().size(), 2u);
+    // One countdown: 15 ticks, a second apart, to 0, then the sprite goes at the 16th.
     step(30);
-    EXPECT_EQ(second->getParent(), nullptr);
-    EXPECT_EQ(first->getParent(), plane);
-    step(30);
-    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(plane->getDurationShield(), 14);
+    step(14 * kSecond);
     EXPECT_EQ(plane->getDurationShield(), 0);
+    EXPECT_EQ(shield->getParent(), plane);
+    step(kSecond);
+    EXPECT_EQ(shield->getParent(), nullptr);
+    EXPECT_TRUE(shields().empty());
+    plane->beShoot(20, plane->getPosition());
+    EXPECT_EQ(plane->getHealth(), 180);
 }
 
 TEST_F(MainPlaneModelTest, ALaserRunsTenSecondsAndARefreshSetsItBackToTen) {

@@ -115,6 +115,16 @@ TEST_F(PlayScreenContactsTest, PickingUpAnItemGivesItsKindRemovesItAndRedrawsThe
     EXPECT_TRUE(onLayer<ItemModel>().empty());
 }
 
+TEST_F(PlayScreenContactsTest, AnItemPickedUpInTheStepThatTakesTheHealthBelowZeroLeavesTheBarEmpty) {
+    // The bullet's contact comes first (made first), then the pick-up redraws the bar.
+    putEnemyBullet(plane()->getPosition(), 25);
+    put(ItemModel::create(ItemModel::kTypeEvolve), plane()->getPosition());
+    step();
+    ASSERT_EQ(plane()->getHealth(), -50);
+    ASSERT_EQ(plane()->getBulletLevel(), 2) << "the item was picked up in the same step";
+    EXPECT_FLOAT_EQ(barScale(), 0) << "not mirrored";
+}
+
 TEST_F(PlayScreenContactsTest, APlayersBulletBooksItsHitAndOnlyAKillScores) {
     FlyModel* fly = firstFly();
     fly->setPosition(600, 700);
@@ -172,7 +182,7 @@ TEST_F(PlayScreenContactsTest, TheShieldStopsEnemyBulletsAndLeavesItemsAlone) {
     EXPECT_EQ(plane()->getBulletLevel(), 1);
 }
 
-TEST_F(PlayScreenContactsTest, TheWallTakesBulletsAndTheShieldButNeitherThePlaneNorFlies) {
+TEST_F(PlayScreenContactsTest, TheWallTakesBulletsButNeitherThePlaneItsShieldNorFlies) {
     const engine::RefPtr<BulletModel> mine(putPlayerBullet({600, 1240}));
     const engine::RefPtr<BulletModel> theirs(putEnemyBullet({-70, 600}));
     FlyModel* fly = firstFly();
@@ -187,9 +197,28 @@ TEST_F(PlayScreenContactsTest, TheWallTakesBulletsAndTheShieldButNeitherThePlane
     shieldPlane();
     plane()->setPosition(360, 1160);  // the shield's circle crosses the top wall
     step();
-    EXPECT_EQ(shield(), nullptr);
+    EXPECT_NE(shield(), nullptr);
     EXPECT_EQ(plane()->getParent(), layer());
     EXPECT_EQ(plane()->getHealth(), 200);
+}
+
+TEST_F(PlayScreenContactsTest, AShieldAtTheBottomEdgeRunsOutAndThenHitsCostHealth) {
+    // The fixture's 720 x 1200 frame, where the plane may sit this low.
+    shieldPlane();
+    plane()->setPosition(360, 40);  // the shield's circle crosses the bottom wall
+    step();
+    ASSERT_NE(shield(), nullptr);
+    const engine::RefPtr<engine::Sprite> sprite(shield());
+    step(15 * kTickFrames);
+    EXPECT_EQ(plane()->getDurationShield(), 0);
+    EXPECT_EQ(shield(), sprite.get()) << "the last second still shields";
+    step(kTickFrames);
+    EXPECT_EQ(shield(), nullptr);
+    EXPECT_FALSE(sprite->getPhysicsBody()->isEnabled());
+
+    putEnemyBullet(plane()->getPosition(), 3);
+    step();
+    EXPECT_LT(plane()->getHealth(), 200);
 }
 
 TEST_F(PlayScreenContactsTest, NoContactHasAnEffectAfterGameOver) {

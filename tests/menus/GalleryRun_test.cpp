@@ -104,6 +104,24 @@ TEST(GalleryRun, ARecordedTapOpensTheQuitConfirmationAndItsLeftButtonEndsTheRun)
     EXPECT_LT(quit.report["frames"].GetUint64(), 120u);
 }
 
+TEST(GalleryRun, EachPanelButtonOpensItsPanel) {
+    struct Case {
+        const char* button;
+        const char* dialog;
+    };
+    const Case cases[] = {{"Busy indicator", "Progress"},      {"Message", "CommonDialog1"},
+                          {"Dialog, one button", "Dialog"},    {"Dialog, two buttons", "Dialog"},
+                          {"Exit panel", "ExitDialog"}};
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        const fs::path taps = dir.path() / "taps.txt";
+        std::ofstream(taps) << tapsRecording({galleryButton(c.button)}, 60);
+        const GalleryRun run = runGallery(dir, "--replay '" + taps.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(names(run.report["dialogs"]), std::vector<std::string>{c.dialog}) << c.button;
+    }
+}
+
 #endif
 
 }  // namespace

@@ -80,14 +80,14 @@ TEST_F(InfiniteParallaxNodeTest, NothingMovesWithoutUpdate) {
     EXPECT_FLOAT_EQ(rock->getPositionY(), 500);
 }
 
-// The wrap rule: once world y + unscaled height < -10, the offset rises by the visible height plus
-// that height; rocks (tags 4..15) also take a random x in 0..680, galaxies (1..3) keep theirs.
+// The wrap rule: once world y + drawn height (content height x scale) < -10, the offset rises by the
+// visible height plus that height; rocks (tags 4..15) also take a random x in 0..680, galaxies (1..3) keep theirs.
 struct WrapCase {
     const char* name;
     int tag;
     float ratioY;
     engine::Vec2 offset;
-    float height;
+    float height;  // unscaled
     float scale;
     int lastFrameOnScreen;  // the wrap happens on the frame after this one
     bool newX;
@@ -105,7 +105,7 @@ TEST_P(WrapRuleTest, ChildComesBackAboveTheTopEdge) {
 
     frames(1);
     const engine::Vec2 lifted = recordOf(child).getOffset();
-    EXPECT_FLOAT_EQ(lifted.y, c.offset.y + kVisibleHeight + c.height);
+    EXPECT_FLOAT_EQ(lifted.y, c.offset.y + kVisibleHeight + c.height * c.scale);
     engine::Random replay(kSeed);
     if (c.newX) {
         EXPECT_FLOAT_EQ(lifted.x, static_cast<float>(replay.nextInt(0, 680)));
@@ -127,10 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         // After 180 frames -90 + 80.25 is not below -10 yet; after 181, -90.5 + 80.25 is.
         WrapCase{"Rock", 4, 0.1f, {100, 0}, 80.25f, 1.0f, 180, true},
         WrapCase{"LastRockTag", 15, 0.1f, {600, 0}, 80.25f, 1.0f, 180, true},
-        // The unscaled height decides: a rock drawn at 1.8 wraps on the same frame.
-        WrapCase{"ScaledRock", 7, 0.1f, {100, 0}, 80.25f, 1.8f, 180, true},
-        // The second galaxy starts at (-200, -200), partly off screen, falling 0.2 a frame.
-        WrapCase{"Galaxy", 2, 0.04f, {-200, -200}, 250.5f, 1.3f, 302, false},
+        // Drawn at 1.8 it is 144.45 high: at frame 180 its top is still 54 units up the screen, and
+        // it leaves only when -0.5 n + 144.45 < -10.
+        WrapCase{"ScaledRock", 7, 0.1f, {100, 0}, 80.25f, 1.8f, 308, true},
+        // The second galaxy starts at (-200, -200), partly off screen, falling 0.2 a frame; drawn
+        // at 1.3 it is 325.65 high.
+        WrapCase{"Galaxy", 2, 0.04f, {-200, -200}, 250.5f, 1.3f, 678, false},
         WrapCase{"GalaxyTag3", 3, 0.03f, {400, 0}, 40.05f, 1.0f, 333, false}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 

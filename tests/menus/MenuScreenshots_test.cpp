@@ -1,111 +1,22 @@
-// Draws the splash, the menu and the pause dialog through the offscreen backend on a short and on a
-// tall frame, and checks that each part shows inside the frame: hiding it changes most of its box.
-// Set GW_MENU_SHOTS to a directory to keep the pictures.
+// The splash, the menu and the pause dialog on a short and on a tall frame: each part shows inside
+// the frame, hiding it changes most of its box.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "menus/MenuFixture.h"
+#include "menus/ScreenshotFixture.h"
 #include "screens/PauseDialog.h"
 #include "ui/MenuItemLabelEx.h"
 
 namespace {
 
-struct FrameCase {
-    const char* name;
-    engine::Size frame;
-    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
-};
-
-// A node's box in design space.
-engine::Rect worldBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::AffineTransform toWorld = node->getNodeToWorldTransform();
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
-                                      engine::Vec2(size.width, size.height)}) {
-        const engine::Vec2 p = toWorld.apply(corner);
-        minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-class MenuScreenshotTest : public menutest::MenuTest, public testing::WithParamInterface<FrameCase> {
+class MenuScreenshotTest : public menutest::ScreenshotTest {
 protected:
-    void SetUp() override {
-        director().setFrameSize(GetParam().frame);
-        renderer = engine::SdlRenderer::createOffscreen(GetParam().frame);
-        ASSERT_TRUE(renderer);
-        setRenderer(renderer.get());
-    }
-    void TearDown() override { setRenderer(nullptr); }
-
-    // One more frame, kept as `name` when GW_MENU_SHOTS is set.
-    engine::Image shoot(const std::string& name = "") {
-        step();
-        std::optional<engine::Image> frame = renderer->readFrame();
-        EXPECT_TRUE(frame);
-        if (!frame) return engine::Image();
-        const char* dir = std::getenv("GW_MENU_SHOTS");
-        if (dir && !name.empty()) frame->saveToPNG(std::string(dir) + "/" + name + "_" + GetParam().name + ".png");
-        return std::move(*frame);
-    }
-
-    // The share of pixels in a design-space box that differ between two frames.
-    double changedShare(const engine::Image& a, const engine::Image& b, const engine::Rect& box) const {
-        const float sx = director().getScaleX(), sy = director().getScaleY();
-        const int x0 = std::max(0, static_cast<int>(box.origin.x * sx));
-        const int x1 = std::min(a.getWidth(), static_cast<int>((box.origin.x + box.size.width) * sx));
-        const int y0 = std::max(0, static_cast<int>((1200 - box.origin.y - box.size.height) * sy));
-        const int y1 = std::min(a.getHeight(), static_cast<int>((1200 - box.origin.y) * sy));
-        int changed = 0, total = 0;
-        for (int y = y0; y < y1; y += 2) {
-            for (int x = x0; x < x1; x += 2) {
-                const engine::Image::Pixel p = a.pixelAt(x, y), q = b.pixelAt(x, y);
-                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
-                ++total;
-            }
-        }
-        return total ? static_cast<double>(changed) / total : 0;
-    }
-
-    double brightness(const engine::Image& image, const engine::Rect& box) const {
-        const float sx = director().getScaleX(), sy = director().getScaleY();
-        double sum = 0;
-        int count = 0;
-        for (int y = static_cast<int>((1200 - box.origin.y - box.size.height) * sy); y < (1200 - box.origin.y) * sy; y += 2) {
-            for (int x = static_cast<int>(box.origin.x * sx); x < (box.origin.x + box.size.width) * sx; x += 2) {
-                const engine::Image::Pixel p = image.pixelAt(x, y);
-                sum += p.r + p.g + p.b;
-                ++count;
-            }
-        }
-        return count ? sum / count : 0;
-    }
-
-    // The node lies inside the screen and most of its box is its own picture, not what is behind.
-    void expectShownInFull(engine::Node* node, const engine::Image& with, double minShare, const char* what) {
-        SCOPED_TRACE(what);
-        const engine::Rect box = worldBox(node);
-        EXPECT_GE(box.origin.x, 0);
-        EXPECT_GE(box.origin.y, 0);
-        EXPECT_LE(box.origin.x + box.size.width, 720);
-        EXPECT_LE(box.origin.y + box.size.height, 1200);
-        node->setVisible(false);
-        const engine::Image without = shoot();
-        node->setVisible(true);
-        EXPECT_GT(changedShare(with, without, box), minShare);
-    }
-
     void expectMenuArtShown(const engine::Image& menu) {
         expectShownInFull(menutest::spriteShowing(currentLayer(), 71), menu, 0.4, "logo");
         engine::Menu* buttons = menutest::childrenOf<engine::Menu>(currentLayer()).front();
@@ -113,8 +24,6 @@ protected:
             expectShownInFull(button, menu, 0.6, "button");
         }
     }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 TEST_P(MenuScreenshotTest, SplashFillsTheFrame) {
@@ -169,10 +78,6 @@ TEST_P(MenuScreenshotTest, PauseDialogDimsTheRunAndShowsItsPanel) {
     EXPECT_NEAR(brightness(paused, corner) / brightness(before, corner), 0.8, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, MenuScreenshotTest,
-                         testing::Values(FrameCase{"720x1000", {720, 1000}}, FrameCase{"1080x2340", {1080, 2340}}),
-                         [](const testing::TestParamInfo<FrameCase>& info) {
-                             return info.param.frame.width > 720 ? std::string("Tall") : std::string("Short");
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, MenuScreenshotTest, menutest::screenshotFrames(), menutest::screenshotFrameName);
 
 }  // namespace

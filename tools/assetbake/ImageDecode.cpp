@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "Failure.h"
 #include "ImageHeader.h"
@@ -26,7 +27,20 @@ cairo_status_t readFromBytes(void* closure, unsigned char* data, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The size in the IHDR chunk, which a PNG file must begin with: checked before cairo allocates.
+void checkPngSize(const Bytes& bytes) {
+    if (bytes.size() < 24) return;  // too short to decode; cairo says so
+    const auto side = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    };
+    if (side(16) > kMaxPictureSide || side(20) > kMaxPictureSide) {
+        throw Failure("a PNG of " + std::to_string(side(16)) + " x " + std::to_string(side(20)) +
+                      " pixels is over the limit of 4096 x 4096");
+    }
+}
+
 SurfacePtr decodePng(const Bytes& bytes) {
+    checkPngSize(bytes);
     ReadState state{&bytes, 0};
     SurfacePtr surface(cairo_image_surface_create_from_png_stream(readFromBytes, &state));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -37,6 +51,9 @@ SurfacePtr decodePng(const Bytes& bytes) {
 
 SurfacePtr surfaceFromRgb(const RgbImage& image) {
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        throw Failure(std::string("can't hold the JPEG's pixels: ") + cairo_status_to_string(cairo_surface_status(surface.get())));
+    }
     auto* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < image.height; ++y) {

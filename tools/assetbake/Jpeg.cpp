@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Failure.h"
 #include "ImageHeader.h"
@@ -87,6 +88,11 @@ RgbImage decodeJpeg(const Bytes& bytes) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
+        const std::string size = std::to_string(info.image_width) + " x " + std::to_string(info.image_height);
+        jpeg_destroy_decompress(&info);
+        throw Failure("a JPEG of " + size + " pixels is over the limit of 4096 x 4096");
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     image.width = static_cast<int>(info.output_width);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Canvas.h"
 #include "Files.h"
 
@@ -14,7 +16,11 @@ struct RgbImage {
     int height = 0;
     Bytes rgb;
 };
-// Throws Failure if `bytes` is not a decodable JPEG.
+// The largest side of a picture the baker reads, as in the game: more than any asset needs, and it
+// keeps a damaged or hostile header from asking for gigabytes.
+inline constexpr std::uint32_t kMaxPictureSide = 4096;
+
+// Throws Failure if `bytes` is not a decodable JPEG or is larger than kMaxPictureSide on a side.
 RgbImage decodeJpeg(const Bytes& bytes);
 
 }  // namespace assetbake

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/AppManager.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
@@ -146,10 +147,11 @@ void removeAfter(engine::Node* node, float seconds) {
                                              engine::CallFunc::create([node] { node->removeFromParent(); })));
 }
 
-// A 1 s delay then `tick`, for ever; the tick ends it by removing the node it runs on.
-void tickEverySecond(engine::Node* node, std::function<void()> tick) {
-    node->runAction(engine::RepeatForever::create(
+// A 1 s delay then `tick`, for ever, run on `node` under `tag`.
+void tickEverySecond(engine::Node* node, std::function<void()> tick, int tag = engine::Action::kInvalidTag) {
+    engine::Action* ticking = node->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create(std::move(tick)))));
+    ticking->setTag(tag);
 }
 
 void playSound(int soundId) { AppManager::getInstance()->playSoundEff(soundId, false); }
@@ -271,23 +273,28 @@ void MainPlaneModel::itemShield() {
         return;
     }
     durationShield = kShieldSeconds;
+    // In its last second (count 0) the shield is still there: it only starts counting again.
+    if (getChildByTag(kTagShield)) return;
     engine::Sprite* shield = MySprite::create(img::kBgItemShield);
     shield->setPosition(51, 55);
-    addChild(shield, 0);
+    addChild(shield, 0, kTagShield);
     auto* body = engine::PhysicsBody::createCircle(shield->getContentSize().width / 2 * getScaleX(),
                                                    engine::PhysicsMaterial{0, 0, 0});
     shield->setPhysicsBody(makeContactSensor(body, false, kShieldCategory, kShieldContactTest));
-    // Each shield sprite counts down the one shared duration and removes only itself.
-    tickEverySecond(shield, [this, shield] { shieldTick(shield); });
+    // The plane keeps the count, so the shield's time runs out whatever becomes of its sprite.
+    tickEverySecond(this, [this] { shieldTick(); }, kActionTagShieldTick);
 }
 
-void MainPlaneModel::shieldTick(engine::Sprite* shield) {
+void MainPlaneModel::shieldTick() {
     if (durationShield > 0) {
         --durationShield;
         return;
     }
-    shield->getPhysicsBody()->setEnabled(false);
-    shield->removeFromParent();
+    if (engine::Node* shield = getChildByTag(kTagShield)) {
+        shield->getPhysicsBody()->setEnabled(false);
+        shield->removeFromParent();
+    }
+    stopActionByTag(kActionTagShieldTick);
 }
 
 void MainPlaneModel::itemLaser() {

@@ -17,8 +17,11 @@ public:
     static constexpr int kContactTest = 30;
     static constexpr int kShieldCategory = 5;
     static constexpr int kShieldContactTest = 10;
-    // The laser zone's tag among the plane's children.
+    // Tags of the laser zone and the shield sprite among the plane's children.
     static constexpr int kTagLaserZone = 1;
+    static constexpr int kTagShield = 2;
+    // The tag of the shield's once-a-second countdown among the plane's actions.
+    static constexpr int kActionTagShieldTick = 1;
     static constexpr int kLaserSeconds = 10;
     static constexpr int kShieldSeconds = 15;
 
@@ -70,7 +73,7 @@ private:
     void shootBlue(const engine::Vec2& origin);
     void shootRed(const engine::Vec2& origin);
     void fireBullet(const engine::Vec2& origin, float dx, float power, float angle);
-    void shieldTick(engine::Sprite* shield);
+    void shieldTick();
     void laserTick(engine::Node* zone, engine::ParticleSystem* beam);
 
     int health = 0;

@@ -24,7 +24,7 @@ TEST(CommandLine, NoArgumentsMeanAWindowWithoutLimits) {
 TEST(CommandLine, EveryFlagInBothForms) {
     const auto parsed = parseCommandLine({"--headless", "--frames", "600", "--seed=18446744073709551615", "--autoplay",
                                           "--screenshot", "5:shot.png", "--screenshot=90:out/b:c.png", "--data-dir", "d",
-                                          "--assets=a", "--window", "432x600", "--report", "r.json"});
+                                          "--assets=a", "--window", "432x600", "--report", "r.json", "--promo-server=http://127.0.0.1:8080"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const HostOptions& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -36,6 +36,7 @@ TEST(CommandLine, EveryFlagInBothForms) {
     EXPECT_EQ(o.assetsDir, "a");
     EXPECT_EQ(o.window, (WindowSize{432, 600}));
     EXPECT_EQ(o.reportPath, "r.json");
+    EXPECT_EQ(o.promoServer, "http://127.0.0.1:8080");
     EXPECT_EQ(o.frameLimit(), 600u);
 }
 
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", "3", "--replay", "r.txt"}, "takes the seed from its file"},
                       BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"},
                       BadCase{{"--gallery", "--autoplay"}, "does not go with --gallery"},
-                      BadCase{{"--gallery=1"}, "takes no value"}));
+                      BadCase{{"--gallery=1"}, "takes no value"},
+                      BadCase{{"--promo-server", "promo.example/ads"}, "--promo-server needs http://HOST"}));
 
 TEST(CommandLine, RecordAndReplayTakeAFile) {
     const auto recording = parseCommandLine({"--headless", "--autoplay", "--record", "r.txt"});
@@ -99,7 +101,7 @@ TEST(CommandLine, GalleryGoesWithAReplay) {
 TEST(CommandLine, UsageNamesEveryFlag) {
     const std::string usage = desktop::usageText("gnatwing");
     for (const char* flag : {"--headless", "--frames", "--seed", "--autoplay", "--screenshot", "--data-dir", "--assets",
-                             "--window", "--report", "--record", "--replay", "--gallery"}) {
+                             "--window", "--report", "--record", "--replay", "--gallery", "--promo-server"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -16,9 +16,10 @@ namespace {
 
 #ifdef GW_GNATWING_EXE
 
-// The exit status of gnatwing with `arguments` (paths here are our own temporary ones).
-int runGnatwing(const std::string& arguments) {
-    const std::string command = std::string("'") + GW_GNATWING_EXE + "' " + arguments + " >/dev/null 2>&1";
+// The exit status of gnatwing with `arguments` (paths here are our own temporary ones); its error
+// output goes to `errorsTo`.
+int runGnatwing(const std::string& arguments, const std::string& errorsTo = "/dev/null") {
+    const std::string command = std::string("'") + GW_GNATWING_EXE + "' " + arguments + " >/dev/null 2>'" + errorsTo + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -76,6 +77,28 @@ TEST(Gnatwing, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(runGnatwing("--headless --frames 3 --data-dir '" + (dir.path() / "data").string() +
                           "' --screenshot '2:" + (dir.path() / "none" / "x.png").string() + "'"),
               1);
+}
+
+TEST(Gnatwing, AnAssetsFolderThatIsMissingOrHoldsNoFileFailsAtStart) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "empty");
+    std::filesystem::create_directories(dir.path() / "hollow" / "common" / "fonts");
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing", "gnatwing: no assets directory"},
+        {"empty", "holds no asset files"},
+        {"hollow", "holds no asset files"},
+    };
+    for (const auto& [folder, message] : cases) {
+        const std::string errors = (dir.path() / "errors.txt").string();
+        EXPECT_EQ(runGnatwing("--headless --frames 3 --data-dir '" + (dir.path() / "data").string() + "' --assets '" +
+                                  (dir.path() / folder).string() + "'",
+                              errors),
+                  1)
+            << folder;
+        std::ifstream in(errors);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_NE(text.find(message), std::string::npos) << folder << ": " << text;
+    }
 }
 
 #endif

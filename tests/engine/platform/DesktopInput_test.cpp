@@ -5,6 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerMouse.h"
+#include "engine/core/IMEDelegate.h"
+#include "engine/core/EventMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "tests/support/GameHarness.h"
@@ -73,3 +76,35 @@ TEST_F(DesktopInputTest, KeysGoToKeyboardListeners) {
 }
 
 }  // namespace
+
+TEST_F(DesktopInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpace) {
+    std::vector<std::pair<Vec2, Vec2>> wheels;
+    auto* mouse = engine::EventListenerMouse::create();
+    mouse->onMouseScroll = [&wheels](engine::EventMouse* e) { wheels.emplace_back(e->getLocation(), e->getScroll()); };
+    dispatcher().addEventListenerWithFixedPriority(mouse, 1);
+    input.mouseWheel({180, 250}, {0, -2});
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_TRUE(wheels[0].first.fuzzyEquals({360, 600}, 1e-3f));
+    EXPECT_EQ(wheels[0].second, Vec2(0, -2));
+    EXPECT_TRUE(events.empty());  // no touch
+}
+
+TEST_F(DesktopInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
+    struct Recorder : engine::IMEDelegate {
+        void insertText(const char* text, std::size_t length) override { typed.emplace_back(text, length); }
+        void deleteBackward() override { typed.emplace_back("<del>"); }
+        std::vector<std::string> typed;
+    } field;
+    input.textInput("x");  // nothing attached: nobody hears it
+    input.key(engine::KeyCode::Backspace, true);  // a plain key then
+    field.attachWithIME();
+    input.textInput("\xC3\xA9");
+    input.key(engine::KeyCode::Backspace, true);
+    input.keyRepeated(engine::KeyCode::Backspace);
+    input.key(engine::KeyCode::Backspace, false);
+    input.key(engine::KeyCode::Enter, true);
+    EXPECT_EQ(field.typed, (std::vector<std::string>{"\xC3\xA9", "<del>", "<del>", "\n"}));
+    // While the field is attached they are its keys alone; other keys still reach the listeners.
+    input.key(engine::KeyCode::Back, true);
+    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Back}));
+}

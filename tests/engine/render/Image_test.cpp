@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -103,6 +104,24 @@ TEST(Image, DecodesJpegWithTheFirstRowOnTop) {
     EXPECT_GT(bottom.r, 150);
     EXPECT_LT(bottom.b, 90);
     EXPECT_EQ(top.a, 255);
+}
+
+TEST(Image, CutJpegIsAnErrorRatherThanAGreyFilledPicture) {
+    testsupport::LogCapture log;
+    const std::size_t cut = sizeof kTwoBandJpeg - 40;  // inside the scan, before its end marker
+    EXPECT_FALSE(Image::decode(kTwoBandJpeg, cut));
+    EXPECT_TRUE(log.contains("can't decode JPEG data"));
+}
+
+TEST(Image, JpegOverTheSizeLimitIsRefusedFromItsHeader) {
+    testsupport::LogCapture log;
+    std::vector<std::uint8_t> bytes(std::begin(kTwoBandJpeg), std::end(kTwoBandJpeg));
+    const std::uint8_t frameMarker[] = {0xFF, 0xC0};
+    const auto frame = std::search(bytes.begin(), bytes.end(), std::begin(frameMarker), std::end(frameMarker));
+    ASSERT_NE(frame, bytes.end());
+    frame[5] = 0x1F;  // height 8 -> 0x1F08 (7944); the width stays 8
+    EXPECT_FALSE(Image::decode(bytes.data(), bytes.size()));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Image: 8 x 7944 pixels is over the limit of 4096 x 4096; not decoded"});
 }
 
 TEST(Image, RejectsDataThatIsNeitherPngNorJpeg) {

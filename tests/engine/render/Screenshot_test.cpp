@@ -12,6 +12,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/GameHarness.h"
@@ -230,3 +231,30 @@ TEST_F(ScreenshotTest, InvertedClippingShowsContentOnlyOutsideTheStencil) {
 }
 
 }  // namespace
+
+TEST_F(ScreenshotTest, ScrollViewsClipTheirContentToTheViewAndNestedViewsToBoth) {
+    // A 200 x 200 view at (100, 100) whose red content is far larger than the view.
+    engine::ScrollView* outer = engine::ScrollView::create({200, 200});
+    outer->setPosition(100, 100);
+    outer->getContainer()->addChild(engine::LayerColor::create({255, 0, 0, 255}, 600, 600));
+    scene()->addChild(outer);
+    // Inside it at (150, 150) a second view reaching out of the first: green where both overlap.
+    engine::ScrollView* inner = engine::ScrollView::create({200, 200});
+    inner->setPosition(150, 150);
+    inner->getContainer()->addChild(engine::LayerColor::create({0, 255, 0, 255}, 600, 600));
+    outer->getContainer()->addChild(inner);
+    // Drawn after both clips are gone: not clipped.
+    engine::LayerColor* after = engine::LayerColor::create({255, 255, 0, 255}, 20, 20);
+    after->setPosition(500, 500);
+    scene()->addChild(after);
+
+    const Image shot = shoot();
+    EXPECT_EQ(at(shot, {110, 110}), kRed);
+    EXPECT_EQ(at(shot, {290, 240}), kRed);
+    EXPECT_EQ(at(shot, {305, 200}), kBlue);  // right of the outer view
+    EXPECT_EQ(at(shot, {200, 305}), kBlue);  // above it
+    EXPECT_EQ(at(shot, {260, 260}), kGreen);
+    EXPECT_EQ(at(shot, {295, 295}), kGreen);
+    EXPECT_EQ(at(shot, {320, 320}), kBlue);  // the inner view beyond the outer one
+    EXPECT_EQ(at(shot, {510, 510}), kYellow);
+}

@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ScrollView.h"
 #include "resources/MyTexture.h"
 #include "shell/framework/ShellFixture.h"
 
@@ -179,9 +180,17 @@ TEST_F(ShellTest, LayerControlReachesSevenLevelsAndOpacityItsDirectChildren) {
         menus.push_back(menu);
         parent = menu;
     }
+    // A scroll view under a dialog stops scrolling; its own touch switch is left as its owner set it.
+    auto* scrollView = engine::ScrollView::create();
+    scrollView->setTouchEnabled(false);
+    menus[2]->addChild(scrollView);
     layer->disableControl();
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(menus[i]->isEnabled()) << "level " << i + 1;
     EXPECT_TRUE(menus[7]->isEnabled());
+    EXPECT_FALSE(scrollView->isControlEnabled());
+    layer->enableControl();
+    EXPECT_TRUE(scrollView->isControlEnabled());
+    EXPECT_FALSE(scrollView->isTouchEnabled());
 
     layer->setOpacity(128);
     EXPECT_EQ(layer->getOpacity(), 128);

@@ -1,0 +1,23 @@
+#include "engine/core/EventListenerMouse.h"
+
+#include "engine/core/EventMouse.h"
+
+namespace engine {
+
+EventListenerMouse::EventListenerMouse() : EventListener(EventMouse::kListenerId) {}
+
+EventListenerMouse* EventListenerMouse::create() {
+    auto* listener = new EventListenerMouse();
+    listener->autorelease();
+    return listener;
+}
+
+void EventListenerMouse::onEvent(Event& event) {
+    auto* mouse = dynamic_cast<EventMouse*>(&event);
+    if (!mouse) return;
+    // A copy: the handler may replace itself.
+    const Handler handler = onMouseScroll;
+    if (handler) handler(mouse);
+}
+
+}  // namespace engine
