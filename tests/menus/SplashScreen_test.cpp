@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/MainThreadQueue.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/render/TextureCache.h"
 #include "resources/Res.h"
 
@@ -56,7 +57,8 @@ TEST_F(SplashTest, LastsOneSecondThenTheStackHoldsJustTheMenu) {
     EXPECT_EQ(menu->getStateBackPress(), 1);
 }
 
-TEST_F(SplashTest, TheMenusImagesAreDecodedBeforeTheMenuIsMade) {
+TEST_F(SplashTest, TheMenusImagesAndTheSoundDeviceAreReadyBeforeTheMenuIsMade) {
+    EXPECT_FALSE(engine::AudioDevice::instance().driverName().empty()) << "opened while the app launches";
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     const auto allCached = [&] {
         return std::all_of(MenuScreen::imagesShown().begin(), MenuScreen::imagesShown().end(),
