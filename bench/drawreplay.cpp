@@ -291,7 +291,9 @@ bool prepareFiles() {
 void printFigures(const Options& options, const Figures& f) {
     const double gameMedian = median(f.gameMs), replayMedian = median(f.replayMs);
     const double gameP99 = percentile(f.gameMs, 0.99), replayP99 = percentile(f.replayMs, 0.99);
-    const double worst = *std::max_element(f.gameMs.begin(), f.gameMs.end());
+    const auto worstAt = std::max_element(f.gameMs.begin(), f.gameMs.end());
+    const double worst = *worstAt;
+    const auto worstFrame = static_cast<unsigned long long>(worstAt - f.gameMs.begin()) + 2;  // figures start at frame 2
     const std::size_t zeroFrames = static_cast<std::size_t>(std::count(f.allocations.begin(), f.allocations.end(), 0.0));
     std::printf("drawreplay %s: %zu frames (seed %llu)\n", f.driver.c_str(), f.gameMs.size(),
                 static_cast<unsigned long long>(options.seed));
@@ -299,7 +301,8 @@ void printFigures(const Options& options, const Figures& f) {
                 1000.0 / gameMedian);
     std::printf("  bare replay   median %7.3f ms  p99 %7.3f ms\n", replayMedian, replayP99);
     std::printf("  ratio         median %7.3fx    p99 %7.3fx\n", gameMedian / replayMedian, gameP99 / replayP99);
-    std::printf("  worst frame after the first %.3f ms = %.2fx the median\n", worst, worst / gameMedian);
+    std::printf("  worst frame after the first %.3f ms = %.2fx the median (frame %llu)\n", worst, worst / gameMedian,
+                worstFrame);
     std::printf("  draw lists    median %.0f geometry calls, %.0f triangles, %.0f pixels (%.2f frames' area)\n",
                 median(f.calls), median(f.triangles), median(f.pixels), median(f.pixels) / f.framePixels);
     std::printf("  allocations   median %.0f per frame, p99 %.0f, %zu of %zu frames without any\n", median(f.allocations),
