@@ -1,8 +1,10 @@
 #include "desktop/Autopilot.h"
 
+#include <functional>
 #include <optional>
 
 #include "app/AppManager.h"
+#include "desktop/AdOverlay.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
@@ -14,6 +16,7 @@
 #include "resources/ImageIds.h"
 #include "resources/Res.h"
 #include "screens/MenuScreen.h"
+#include "screens/PauseDialog.h"
 #include "ui/MenuItemLabelEx.h"
 
 namespace desktop {
@@ -28,23 +31,30 @@ constexpr float kDragFactor = 1.5f;
 constexpr float kFingerMargin = 30;
 constexpr Vec2 kDesignCentre{engine::Director::kDesignWidth / 2, engine::Director::kDesignHeight / 2};
 
-// The centre of the menu's play button in design space, found by the button's picture.
-std::optional<Vec2> playButtonOf(const MenuScreen& menu) {
-    const BaseLayer* layer = menu.getLayer();
-    if (layer == nullptr) return std::nullopt;
-    const std::string picture = Res::getInstance()->getImg(img::kBtPlay);
-    for (const engine::Node* child : layer->getChildren()) {
-        const auto* buttons = dynamic_cast<const engine::Menu*>(child);
-        if (buttons == nullptr) continue;
-        for (const engine::Node* node : buttons->getChildren()) {
-            const auto* button = dynamic_cast<const MenuItemLabelEx*>(node);
-            const auto* face = button ? dynamic_cast<const engine::Sprite*>(button->getLabel()) : nullptr;
-            if (face == nullptr || face->getTexture() == nullptr || face->getTexture()->getKey() != picture) continue;
+// The centre in design space of the button below `root` that shows the picture `imageId`.
+std::optional<Vec2> buttonShowing(const engine::Node& root, const std::string& picture) {
+    for (const engine::Node* node : root.getChildren()) {
+        const auto* button = dynamic_cast<const MenuItemLabelEx*>(node);
+        const auto* face = button ? dynamic_cast<const engine::Sprite*>(button->getLabel()) : nullptr;
+        if (face != nullptr && face->getTexture() != nullptr && face->getTexture()->getKey() == picture) {
             const engine::Size size = button->getContentSize();
             return button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
         }
+        if (std::optional<Vec2> found = buttonShowing(*node, picture)) return found;
     }
     return std::nullopt;
+}
+
+std::optional<Vec2> buttonShowing(const engine::Node* root, int imageId) {
+    if (root == nullptr) return std::nullopt;
+    return buttonShowing(*root, Res::getInstance()->getImg(imageId));
+}
+
+const PauseDialog* pausePanelOf(const AppManager& app) {
+    for (const BaseDialog* dialog : app.getDialogs()) {
+        if (const auto* pause = dynamic_cast<const PauseDialog*>(dialog)) return pause;
+    }
+    return nullptr;
 }
 
 bool insideFingerArea(const Vec2& point) {
@@ -62,6 +72,18 @@ void Autopilot::beforeFrame(std::uint64_t frame) {
     const auto* menu = dynamic_cast<const MenuScreen*>(screen);
     const auto* play = dynamic_cast<const PlayScreen*>(screen);
     if (menu == nullptr) _menuFrames = 0;
+    const bool adShown = app.getChildByName(AdOverlay::kPanelName) != nullptr;
+    if (!adShown) _adFrames = 0;
+    const PauseDialog* pausePanel = adShown ? nullptr : pausePanelOf(app);
+    if (pausePanel == nullptr) _pauseFrames = 0;
+    if (adShown) {
+        tapAfter(_adFrames, kAdWatchFrames, [] { return std::optional<Vec2>(kDesignCentre); });
+        return;
+    }
+    if (pausePanel != nullptr) {
+        tapAfter(_pauseFrames, kPauseWaitFrames, [pausePanel] { return buttonShowing(pausePanel, img::kBtClose); });
+        return;
+    }
     if (!app.getDialogs().empty() || (menu == nullptr && play == nullptr)) {
         _finger.lift();
         return;
@@ -70,16 +92,20 @@ void Autopilot::beforeFrame(std::uint64_t frame) {
     if (play != nullptr) onPlay(*play);
 }
 
+void Autopilot::tapAfter(int& frames, int wait, const std::function<std::optional<Vec2>()>& target) {
+    ++frames;
+    if (frames == wait) {
+        if (const std::optional<Vec2> at = target()) _finger.press(*at);
+    } else if (frames == wait + kTapFrames) {
+        _finger.lift();
+    } else if (frames >= kTapRetryFrames) {
+        frames = 0;
+    }
+}
+
 void Autopilot::onMenu(const MenuScreen& menu) {
     if (!menu.isEnableControl()) return;
-    ++_menuFrames;
-    if (_menuFrames == kMenuWaitFrames) {
-        if (const std::optional<Vec2> button = playButtonOf(menu)) _finger.press(*button);
-    } else if (_menuFrames == kMenuWaitFrames + kTapFrames) {
-        _finger.lift();
-    } else if (_menuFrames >= kTapRetryFrames) {
-        _menuFrames = 0;
-    }
+    tapAfter(_menuFrames, kMenuWaitFrames, [&menu] { return buttonShowing(menu.getLayer(), img::kBtPlay); });
 }
 
 void Autopilot::onPlay(const PlayScreen& play) {

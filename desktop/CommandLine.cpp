@@ -91,11 +91,24 @@ const std::map<std::string, ValueFlag>& valueFlags() {
              o.recordPath = v;
              return {};
          }},
+        {"--gallery-server", [](HostOptions& o, const std::string& v) -> std::string {
+             if (!v.starts_with("http://") && !v.starts_with("https://")) {
+                 return "--gallery-server needs an http:// or https:// address, not '" + v + "'";
+             }
+             o.galleryServer = v;
+             return {};
+         }},
         {"--promo-server", [](HostOptions& o, const std::string& v) -> std::string {
              if (!AdvGameHelper::normalizeServer(v)) {
                  return "--promo-server needs http://HOST[:PORT] or https://HOST[:PORT], not '" + v + "'";
              }
              o.promoServer = v;
+             return {};
+         }},
+        {"--ads", [](HostOptions& o, const std::string& v) -> std::string {
+             const auto mode = parseAdsMode(v);
+             if (!mode) return "--ads needs fill, fail or off, not '" + v + "'";
+             o.ads = *mode;
              return {};
          }},
         {"--replay", [](HostOptions& o, const std::string& v) -> std::string {
@@ -109,6 +122,7 @@ const std::map<std::string, ValueFlag>& valueFlags() {
 
 std::string checkConsistency(const HostOptions& options) {
     if (options.gallery && options.autoplay) return "--autoplay plays the game, so it does not go with --gallery";
+    if (options.galleryServer && !options.gallery) return "--gallery-server is for the gallery, so it needs --gallery";
     if (options.replayPath) {
         if (options.autoplay) return "--replay plays recorded input, so it does not go with --autoplay";
         if (options.seed) return "--replay takes the seed from its file, so it does not go with --seed";
@@ -141,8 +155,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--headless" || flag == "--autoplay" || flag == "--gallery" || flag == "--help" || flag == "-h") {
+        if (flag == "--headless" || flag == "--autoplay" || flag == "--gallery" || flag == "--open-links" || flag == "--help" ||
+            flag == "-h") {
             if (value) return {std::nullopt, flag + " takes no value"};
+            if (flag == "--open-links") options.openLinks = true;
             if (flag == "--headless") options.headless = true;
             if (flag == "--autoplay") options.autoplay = true;
             if (flag == "--gallery") options.gallery = true;
@@ -170,6 +186,7 @@ std::string usageText(const std::string& program) {
            "  --seed S                seed of the random numbers (default: a fresh one, given in the report)\n"
            "  --autoplay              let the built-in pilot play, run after run\n"
            "  --gallery               start on the gallery of framework widgets instead of the game\n"
+           "  --gallery-server URL    where the gallery's download entries fetch picture.png and data.txt\n"
            "  --screenshot FRAME:FILE.png\n"
            "                          save frame FRAME (from 1) as a PNG; repeatable; works headless\n"
            "  --data-dir DIR          the writable directory (default under $XDG_DATA_HOME)\n"
@@ -181,6 +198,10 @@ std::string usageText(const std::string& program) {
            "                          (as many frames as were recorded unless --frames)\n"
            "  --promo-server URL      the cross-promotion server the gallery's promotion asks\n"
            "                          (http://HOST[:PORT], port 7982 by default)\n"
+           "  --ads fill|fail|off     the test ad network fills every request (default), fails every\n"
+           "                          one (the fallbacks run) or answers nothing\n"
+           "  --open-links            open store and web links with the desktop's URL handler\n"
+           "                          (they are always logged)\n"
            "  --help                  this text\n";
 }
 

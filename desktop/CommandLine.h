@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/AdsMode.h"
+
 namespace desktop {
 
 // A headless run without --frames stops after this many frames (ten seconds of game time).
@@ -28,6 +30,7 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     bool gallery = false;  // start on the widget gallery instead of the splash
+    std::optional<std::string> galleryServer;  // where the gallery's download entries fetch from
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
@@ -36,6 +39,8 @@ struct HostOptions {
     std::optional<std::string> recordPath;
     std::optional<std::string> replayPath;
     std::optional<std::string> promoServer;  // the gallery's cross-promotion server
+    AdsMode ads = AdsMode::Fill;             // what the test ad network answers
+    bool openLinks = false;                  // store and web links go to the desktop's URL handler
     bool help = false;
 
     // The frame limit of the run: --frames, else the headless default, else none (0). A replay

@@ -4,6 +4,7 @@
 
 #include "AdvGame/AdvGameHelper.h"
 #include "app/AppManager.h"
+#include "desktop/GalleryDownloads.h"
 #include "desktop/TableViewDemo.h"
 #include "desktop/TextFieldsDemo.h"
 #include "engine/scene/Label.h"
@@ -93,6 +94,9 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Exit hint", [] { app()->onShowHintExit(); }},
         {"Busy indicator", [] { Progress::show(true); }},
         {"Quit confirmation", [] { app()->confirmQuit(); }},
+        {"Downloaded picture", showDownloadedPicture},
+        {"Round picture", showRoundPicture},
+        {"Data request", showDataRequest},
         {"Text fields", [] { TextFieldsDemo::create()->show(); }},
         {"Table view", [] { TableViewDemo::create()->show(); }},
         {"Message", showMessage},

@@ -5,7 +5,10 @@
 #include <random>
 
 #include "AdvGame/AdvGameHelper.h"
+#include "desktop/AdsReport.h"
+#include "desktop/DesktopPlatform.h"
 #include "desktop/FrameStats.h"
+#include "desktop/GalleryDownloads.h"
 #include "desktop/HostedApp.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/InputRecording.h"
@@ -71,7 +74,8 @@ bool prepareFiles(const HostOptions& options, const std::string& invokedAs) {
     return true;
 }
 
-RunReport makeReport(const HostedApp& app, std::uint64_t frames, std::uint64_t seed, const FrameStats& stats) {
+RunReport makeReport(const HostedApp& app, const DesktopPlatform& platform, std::uint64_t frames, std::uint64_t seed,
+                     const FrameStats& stats) {
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     RunReport report;
     report.frames = frames;
@@ -83,6 +87,7 @@ RunReport makeReport(const HostedApp& app, std::uint64_t frames, std::uint64_t s
     report.frameWidth = static_cast<int>(frame.width);
     report.frameHeight = static_cast<int>(frame.height);
     report.extra = app.reportFields();
+    report.objects.push_back(adsReportOf(platform.ads()));
     return report;
 }
 
@@ -140,7 +145,10 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     std::unique_ptr<HostedApp> app = makeHostedApp();
     if (options.autoplay) app->enableAutoplay();
     if (options.gallery) app->startOnGallery();
+    if (options.galleryServer) setGalleryServer(*options.galleryServer);
     if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
+    // Before the app starts: start-up already asks the platform (the device id).
+    DesktopPlatform platform({options.ads, options.openLinks ? LinkAnswers::Opener(&LinkAnswers::openWithDesktop) : nullptr});
 
     FrameStats stats;
     Screenshots screenshots(options.screenshots);
@@ -151,6 +159,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
             player->startListening();
             desktop.addFrameObserver(player.get());
         }
+        desktop.addFrameObserver(&platform);
         if (engine::FrameObserver* pilot = app->frameObserver()) desktop.addFrameObserver(pilot);
         if (recorder) {
             recorder->startListening();
@@ -164,7 +173,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
         if (exitCode == 0 && options.reportPath &&
-            !makeReport(*app, desktop.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
+            !makeReport(*app, platform, desktop.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
             exitCode = 1;
         }
         player.reset();  // its listeners go before the director is reset

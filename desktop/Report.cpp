@@ -30,8 +30,28 @@ void writeValue(Writer& writer, const ReportValue& value) {
             if constexpr (std::is_same_v<T, double>) writer.Double(v);
             if constexpr (std::is_same_v<T, bool>) writer.Bool(v);
             if constexpr (std::is_same_v<T, std::string>) writeString(writer, v);
+            if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
+                writer.StartArray();
+                for (const std::int64_t number : v) writer.Int64(number);
+                writer.EndArray();
+            }
         },
         value);
+}
+
+void writeFields(Writer& writer, const std::vector<ReportField>& fields) {
+    for (const auto& [name, value] : fields) {
+        writeString(writer, name);
+        writeValue(writer, value);
+    }
+}
+
+void writeObject(Writer& writer, const ReportObject& object) {
+    writeString(writer, object.name);
+    writer.StartObject();
+    writeFields(writer, object.fields);
+    for (const ReportObject& inner : object.objects) writeObject(writer, inner);
+    writer.EndObject();
 }
 
 }  // namespace
@@ -63,10 +83,8 @@ std::string RunReport::toJson() const {
     writer.Int(frameWidth);
     writer.Int(frameHeight);
     writer.EndArray();
-    for (const auto& [name, value] : extra) {
-        writeString(writer, name);
-        writeValue(writer, value);
-    }
+    writeFields(writer, extra);
+    for (const ReportObject& object : objects) writeObject(writer, object);
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }

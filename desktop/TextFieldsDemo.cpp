@@ -44,6 +44,7 @@ TextFieldsDemo::~TextFieldsDemo() {
 }
 
 TextFieldLayer* TextFieldsDemo::addBox(engine::Node* root, TextFieldLayer* box, float y) {
+    if (!box) return nullptr;
     box->setPosition(kBoxX, y);
     root->addChild(box);
     _manager->addTextField(box);
@@ -54,8 +55,8 @@ bool TextFieldsDemo::init() {
     if (!BaseDialog::init()) return false;
     engine::Node* root = engine::Node::create();
     addChild(root);
-    root->addChild(engine::LayerColor::create(kPanel, 560, 880));
-    root->getChildren().back()->setPosition(80, 160);
+    root->addChild(engine::LayerColor::create(kPanel, 560, 760));
+    root->getChildren().back()->setPosition(80, 280);
     engine::Label* title = engine::Label::createWithTTF("Text fields (Esc closes)", kFont, 34);
     title->setColor({20, 24, 36});
     title->setPosition(360, 980);
@@ -65,17 +66,20 @@ bool TextFieldsDemo::init() {
     _manager = TextFieldManager::create(root);
     const char* frame = imagePath(img::kBgEdt);
     const char* focusFrame = imagePath(img::kBgedtTran);
-    addBox(root, TextFieldLayer::create("Name", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left, frame,
-                                        focusFrame, kPlaceholder, kText),
-           860)
-        ->setMaxChar(24);
-    addBox(root, TextFieldLayer::create("Password", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Center, frame,
-                                        focusFrame, kPlaceholder, kText),
-           740)
-        ->setPassword();
-    // Low on the form, under the keyboard's top: focusing it slides the form up.
+    TextFieldLayer* name = addBox(root,
+                                  TextFieldLayer::create("Name", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left,
+                                                         frame, focusFrame, kPlaceholder, kText),
+                                  860);
+    if (name) name->setMaxChar(24);
+    TextFieldLayer* password = addBox(root, TextFieldLayer::create("Password", kFont, kFontSize, kBoxWidth,
+                                                                   engine::TextHAlignment::Center, frame, focusFrame,
+                                                                   kPlaceholder, kText),
+                                      740);
+    if (password) password->setPassword();
+    // Low on the form, its lower part under the keyboard's top (480) and its upper part above it, so
+    // that it can be tapped while the keyboard is up too: focusing it slides the form up.
     addBox(root, TextFieldLayer::create("Notes", kFont, kFontSize, kNotesSize, frame, focusFrame, kPlaceholder, kText),
-           200);
+           330);
     return true;
 }
 

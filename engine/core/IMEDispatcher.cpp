@@ -55,7 +55,8 @@ void IMEDispatcher::notify(bool show) {
     const std::vector<KeyboardNotificationListener*> listeners = _listeners;
     for (KeyboardNotificationListener* listener : listeners) {
         if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) continue;
-        IMEKeyboardNotificationInfo info{show ? hidden : shown, show ? shown : hidden, SimulatedKeyboard::kSlideSeconds};
+        IMEKeyboardNotificationInfo info{show ? hidden : shown, show ? shown : hidden,
+                                         SimulatedKeyboard::kSlideSeconds};
         if (show) {
             listener->keyboardWillShow(info);
         } else {

@@ -43,7 +43,8 @@ void SimulatedKeyboard::listenToTouches() {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this, panel](Touch* touch, Event*) {
         const Size& size = panel->getContentSize();
-        return _shown && Rect(0, 0, size.width, size.height).containsPoint(panel->convertToNodeSpace(touch->getLocation()));
+        const Vec2 point = panel->convertToNodeSpace(touch->getLocation());
+        return _shown && Rect(0, 0, size.width, size.height).containsPoint(point);
     };
     dispatcher.addEventListenerWithSceneGraphPriority(listener, panel);
 }

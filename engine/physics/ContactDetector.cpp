@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
@@ -13,8 +12,10 @@ void ContactDetector::clear() {
     _entries.clear();
     _pieces.clear();
     _pieceOwner.clear();
-    _hits.clear();
+    _pieceGroup.clear();
+    _maskGroups.clear();
     _candidates.clear();
+    _multiPieceHits.clear();
 }
 
 namespace {
@@ -27,7 +28,7 @@ bool isFinite(const Aabb& bounds) {
 void ContactDetector::addShape(PhysicsShape* shape, const Vec2& position, float rotationDegrees) {
     const std::size_t first = _pieces.size();
     shape->appendPieces(position, rotationDegrees, _pieces);
-    // A shape placed at a non-finite point touches nothing, and NaN bounds would break the sort.
+    // A shape placed at a non-finite point touches nothing, and NaN bounds would break the grid.
     if (!std::all_of(_pieces.begin() + static_cast<std::ptrdiff_t>(first), _pieces.end(),
                      [](const ConvexPiece& piece) { return isFinite(piece.bounds); })) {
         _pieces.resize(first);
@@ -35,79 +36,110 @@ void ContactDetector::addShape(PhysicsShape* shape, const Vec2& position, float 
     }
     PhysicsBody* body = shape->getBody();
     const auto owner = static_cast<std::uint32_t>(_entries.size());
-    _entries.push_back({shape, body, body->getId(), shape->getId(), body->getDisableCount(), body->getCategoryBitmask(),
-                        body->getContactTestBitmask()});
-    _pieceOwner.insert(_pieceOwner.end(), _pieces.size() - first, owner);
+    const auto count = static_cast<std::uint32_t>(_pieces.size() - first);
+    _entries.push_back({shape, body->getId(), shape->getId(), body->getDisableCount(), body->getCategoryBitmask(),
+                        body->getContactTestBitmask(), static_cast<std::uint32_t>(first), count});
+    _pieceOwner.insert(_pieceOwner.end(), count, owner);
+    _pieceGroup.insert(_pieceGroup.end(), count, groupOf(body->getCategoryBitmask(), body->getContactTestBitmask()));
+}
+
+std::uint8_t ContactDetector::groupOf(int category, int contactTest) {
+    constexpr std::size_t kLastGroup = GridBroadphase::kMaxGroups - 1;
+    const auto found = std::find(_maskGroups.begin(), _maskGroups.end(), MaskGroup{category, contactTest});
+    if (found != _maskGroups.end()) return static_cast<std::uint8_t>(found - _maskGroups.begin());
+    if (_maskGroups.size() < kLastGroup) {
+        _maskGroups.push_back({category, contactTest});
+        return static_cast<std::uint8_t>(_maskGroups.size() - 1);
+    }
+    // Past that, the rest share a group that meets every group; their own masks are still tested
+    // pair by pair.
+    if (_maskGroups.size() == kLastGroup) _maskGroups.push_back({-1, -1});
+    return kLastGroup;
+}
+
+GridBroadphase::GroupMeets ContactDetector::groupMeets() const {
+    GridBroadphase::GroupMeets meets{};
+    for (std::size_t a = 0; a < _maskGroups.size(); ++a) {
+        for (std::size_t b = 0; b < _maskGroups.size(); ++b) {
+            if (_maskGroups[a].meets(_maskGroups[b])) meets[a] |= static_cast<std::uint8_t>(1u << b);
+        }
+    }
+    return meets;
+}
+
+const std::vector<ContactCandidate>& ContactDetector::findTouching() {
+    _candidates.clear();
+    _multiPieceHits.clear();
+    _broadphase.build(_pieces, _pieceGroup, groupMeets());
+    _broadphase.forEachOverlap([this](std::uint32_t first, std::uint32_t second) { testPieces(first, second); });
+    mergeMultiPieceHits();
+    return _candidates;
 }
 
 const std::vector<ContactCandidate>& ContactDetector::findContacts() {
-    _hits.clear();
-    // Sort and sweep on x: a piece is only tested against the pieces that start before it ends.
-    // The bounds are copied next to their piece index so the sort and the sweep read memory in order.
-    _sweep.clear();
-    for (std::uint32_t i = 0; i < _pieces.size(); ++i) _sweep.push_back({_pieces[i].bounds, i});
-    std::sort(_sweep.begin(), _sweep.end(), [](const SweepEntry& l, const SweepEntry& r) {
-        return std::tie(l.bounds.minX, l.piece) < std::tie(r.bounds.minX, r.piece);
-    });
-    for (auto it = _sweep.begin(); it != _sweep.end(); ++it) {
-        const Aabb& bounds = it->bounds;
-        for (auto other = it + 1; other != _sweep.end() && other->bounds.minX <= bounds.maxX; ++other) {
-            if (other->bounds.minY <= bounds.maxY && bounds.minY <= other->bounds.maxY) {
-                testPieces(it->piece, other->piece);
-            }
-        }
-    }
-    mergeHits();
+    findTouching();
+    sortByKey();
     return _candidates;
 }
 
 const std::vector<ContactCandidate>& ContactDetector::findContactsBruteForce() {
-    _hits.clear();
+    _candidates.clear();
+    _multiPieceHits.clear();
     const auto count = static_cast<std::uint32_t>(_pieces.size());
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t j = i + 1; j < count; ++j) testPieces(i, j);
     }
-    mergeHits();
+    mergeMultiPieceHits();
+    sortByKey();
     return _candidates;
 }
 
 void ContactDetector::testPieces(std::uint32_t first, std::uint32_t second) {
-    const Entry* a = &_entries[_pieceOwner[first]];
-    const Entry* b = &_entries[_pieceOwner[second]];
+    std::uint32_t ownerA = _pieceOwner[first], ownerB = _pieceOwner[second];
+    const Entry* a = &_entries[ownerA];
+    const Entry* b = &_entries[ownerB];
     if (a->bodyId == b->bodyId) return;
-    if ((a->category & b->contactTest) == 0 || (a->contactTest & b->category) == 0) return;
-    // The older body goes first, so its piece is the first of the hit whatever order the broadphase
-    // met the pair in, and the contact point comes out the same.
-    if (b->bodyId < a->bodyId) {
-        std::swap(a, b);
-        std::swap(first, second);
-    }
+    if (!MaskGroup{a->category, a->contactTest}.meets({b->category, b->contactTest})) return;
     if (!piecesTouch(_pieces[first], _pieces[second])) return;
-    const ContactKey key{a->bodyId, b->bodyId, a->shapeId, b->shapeId, a->disableCount, b->disableCount};
-    _hits.push_back({key, first, second, a->shape, b->shape});
+    // The older body goes first, whatever order the broadphase met the pair in.
+    if (b->bodyId < a->bodyId) std::swap(ownerA, ownerB);
+    if (a->pieceCount == 1 && b->pieceCount == 1) {
+        addCandidate(ownerA, ownerB);
+    } else {
+        _multiPieceHits.emplace_back(ownerA, ownerB);
+    }
 }
 
-void ContactDetector::mergeHits() {
-    // Piece order inside a pair makes the points independent of the order the pairs were found in.
-    std::sort(_hits.begin(), _hits.end(), [](const PieceHit& l, const PieceHit& r) {
-        return std::tie(l.key, l.pieceA, l.pieceB) < std::tie(r.key, r.pieceA, r.pieceB);
-    });
-    _candidates.clear();
-    for (std::uint32_t i = 0; i < _hits.size(); ++i) {
-        const PieceHit& hit = _hits[i];
-        if (_candidates.empty() || _candidates.back().key != hit.key) {
-            _candidates.push_back({hit.key, hit.shapeA, hit.shapeB, i, 0});
-        }
-        ++_candidates.back().hitCount;
-    }
+void ContactDetector::addCandidate(std::uint32_t entryA, std::uint32_t entryB) {
+    const Entry& a = _entries[entryA];
+    const Entry& b = _entries[entryB];
+    _candidates.push_back({{a.bodyId, b.bodyId, a.shapeId, b.shapeId, a.disableCount, b.disableCount},
+                           a.shape,
+                           b.shape,
+                           entryA,
+                           entryB});
+}
+
+void ContactDetector::mergeMultiPieceHits() {
+    std::sort(_multiPieceHits.begin(), _multiPieceHits.end());
+    const auto end = std::unique(_multiPieceHits.begin(), _multiPieceHits.end());
+    for (auto hit = _multiPieceHits.begin(); hit != end; ++hit) addCandidate(hit->first, hit->second);
+}
+
+void ContactDetector::sortByKey() {
+    std::sort(_candidates.begin(), _candidates.end(),
+              [](const ContactCandidate& l, const ContactCandidate& r) { return l.key < r.key; });
 }
 
 PhysicsContactData ContactDetector::getContactData(const ContactCandidate& candidate) const {
     PhysicsContactData data;
-    const std::uint32_t count = std::min<std::uint32_t>(candidate.hitCount, PhysicsContactData::kMaxPoints);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const PieceHit& hit = _hits[candidate.firstHit + i];
-        data.points[data.count++] = findContactPoint(_pieces[hit.pieceA], _pieces[hit.pieceB]);
+    const Entry& a = _entries[candidate.entryA];
+    const Entry& b = _entries[candidate.entryB];
+    for (std::uint32_t i = a.firstPiece; i < a.firstPiece + a.pieceCount; ++i) {
+        for (std::uint32_t j = b.firstPiece; j < b.firstPiece + b.pieceCount; ++j) {
+            if (data.count == PhysicsContactData::kMaxPoints) return data;
+            if (piecesTouch(_pieces[i], _pieces[j])) data.points[data.count++] = findContactPoint(_pieces[i], _pieces[j]);
+        }
     }
     return data;
 }

@@ -1,9 +1,10 @@
 #pragma once
-#include <compare>
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/ContactKey.h"
 #include "engine/physics/ConvexPiece.h"
+#include "engine/physics/GridBroadphase.h"
 #include "engine/physics/PhysicsContact.h"
 
 namespace engine {
@@ -11,27 +12,18 @@ namespace engine {
 class PhysicsBody;
 class PhysicsShape;
 
-// Identity of a touching shape pair. A body's disable count is part of it, so that disabling a body
-// ends its contacts even when it is enabled again before the next step.
-struct ContactKey {
-    std::uint64_t bodyA = 0, bodyB = 0;
-    std::uint64_t shapeA = 0, shapeB = 0;
-    std::uint64_t disablesA = 0, disablesB = 0;
-
-    auto operator<=>(const ContactKey&) const = default;
-};
-
 struct ContactCandidate {
     ContactKey key;
     PhysicsShape* shapeA;  // of the body with the lower id
     PhysicsShape* shapeB;
-    // The touching piece pairs of the two shapes, in the detector's list of hits.
-    std::uint32_t firstHit;
-    std::uint32_t hitCount;
+    // The two shapes in the detector's list, for their pieces.
+    std::uint32_t entryA;
+    std::uint32_t entryB;
 };
 
 // Finds the touching shape pairs of one step: shapes are added with their body's placement, then a
-// sort-and-sweep broadphase on x (with a y test) proposes piece pairs for the exact test.
+// uniform-grid broadphase proposes piece pairs for the exact test. Its lists keep their memory
+// from one step to the next.
 class ContactDetector {
 public:
     void clear();
@@ -39,50 +31,58 @@ public:
     void addShape(PhysicsShape* shape, const Vec2& position, float rotationDegrees);
 
     // Pairs of shapes of different bodies that touch and pass the bitmask rule
-    // (catA & testB) != 0 && (testA & catB) != 0, sorted by key. Valid until the next clear().
+    // (catA & testB) != 0 && (testA & catB) != 0, each once, in no particular order. Valid until
+    // the next clear().
+    const std::vector<ContactCandidate>& findTouching();
+    // The same, sorted by key.
     const std::vector<ContactCandidate>& findContacts();
-    // The same by testing every pair of pieces: the reference the broadphase is measured against.
+    // The same as findContacts() by testing every pair of pieces: the reference for the broadphase.
     const std::vector<ContactCandidate>& findContactsBruteForce();
 
-    // The world points where a found pair touches, one per touching piece pair (at most kMaxPoints).
+    // The world points where a found pair touches, one per touching piece pair (at most kMaxPoints),
+    // in piece order. Computed on request: most contacts are never asked for them.
     PhysicsContactData getContactData(const ContactCandidate& candidate) const;
 
     std::size_t getShapeCount() const { return _entries.size(); }
 
 private:
-    // What the pair test reads of a shape and its body, copied so the sweep stays in this memory.
+    // What the pair test reads of a shape and its body, copied so the tests stay in this memory.
     struct Entry {
         PhysicsShape* shape;
-        PhysicsBody* body;
         std::uint64_t bodyId;
         std::uint64_t shapeId;
         std::uint64_t disableCount;
         int category;
         int contactTest;
+        std::uint32_t firstPiece;
+        std::uint32_t pieceCount;
     };
 
-    // One touching pair of pieces; several pieces of the same two shapes merge into one candidate.
-    struct PieceHit {
-        ContactKey key;
-        std::uint32_t pieceA, pieceB;
-        PhysicsShape* shapeA;
-        PhysicsShape* shapeB;
+    // Shapes with the same bitmasks: the broadphase only compares groups whose masks let them meet.
+    struct MaskGroup {
+        int category;
+        int contactTest;
+
+        bool operator==(const MaskGroup&) const = default;
+        bool meets(const MaskGroup& o) const { return (category & o.contactTest) != 0 && (contactTest & o.category) != 0; }
     };
 
-    struct SweepEntry {
-        Aabb bounds;
-        std::uint32_t piece;
-    };
-
+    std::uint8_t groupOf(int category, int contactTest);
+    GridBroadphase::GroupMeets groupMeets() const;
     void testPieces(std::uint32_t first, std::uint32_t second);
-    void mergeHits();
+    void addCandidate(std::uint32_t entryA, std::uint32_t entryB);
+    void mergeMultiPieceHits();
+    void sortByKey();
 
     std::vector<Entry> _entries;
     std::vector<ConvexPiece> _pieces;
     std::vector<std::uint32_t> _pieceOwner;  // index into _entries
-    std::vector<SweepEntry> _sweep;
-    std::vector<PieceHit> _hits;
+    std::vector<std::uint8_t> _pieceGroup;   // index into _maskGroups
+    std::vector<MaskGroup> _maskGroups;
+    GridBroadphase _broadphase;
     std::vector<ContactCandidate> _candidates;
+    // Touching piece pairs of shapes made of several pieces, which may meet more than once.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _multiPieceHits;
 };
 
 }  // namespace engine

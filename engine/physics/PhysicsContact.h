@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class ContactDetector;
+struct ContactCandidate;
+
 // Where two shapes touch, in world space. A pair of plain shapes gives one point; each thick edge
 // of an edge box that touches the other shape adds one.
 struct PhysicsContactData {
@@ -25,17 +28,25 @@ public:
         return id;
     }
 
-    PhysicsContact(PhysicsShape* shapeA, PhysicsShape* shapeB, const PhysicsContactData& data);
+    // A pair found by `detector` in this step; its points are worked out when first asked for, so
+    // the detector must keep the step's placements while the contact is dispatched.
+    PhysicsContact(const ContactDetector& detector, const ContactCandidate& candidate);
+    // A copy may outlive the step, so it takes the points along.
+    PhysicsContact(const PhysicsContact& other);
+    PhysicsContact& operator=(const PhysicsContact&) = delete;
 
     PhysicsShape* getShapeA() const { return _shapeA.get(); }
     PhysicsShape* getShapeB() const { return _shapeB.get(); }
     // Never null; `count` is at least 1, so `points[0]` is always a point where the shapes touch.
-    const PhysicsContactData* getContactData() const { return &_data; }
+    const PhysicsContactData* getContactData() const;
 
 private:
     RefPtr<PhysicsShape> _shapeA;
     RefPtr<PhysicsShape> _shapeB;
-    PhysicsContactData _data;
+    // Where to find the points until they are known; null after.
+    mutable const ContactDetector* _detector = nullptr;
+    const ContactCandidate* _candidate = nullptr;
+    mutable PhysicsContactData _data;
 };
 
 }  // namespace engine

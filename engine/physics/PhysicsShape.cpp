@@ -36,9 +36,14 @@ PhysicsShape* PhysicsShape::createEdgeBox(const Size& size, const PhysicsMateria
 }
 
 void PhysicsShape::appendPieces(const Vec2& position, float rotationDegrees, std::vector<ConvexPiece>& pieces) const {
-    // Clockwise rotation: the local x axis turns towards -y.
-    const float radians = degreesToRadians(rotationDegrees);
-    const Vec2 axisX{std::cos(radians), -std::sin(radians)};
+    // Clockwise rotation: the local x axis turns towards -y. Most bodies keep their angle from one
+    // step to the next, so the last axis is kept.
+    if (rotationDegrees != _axisRotation) {
+        const float radians = degreesToRadians(rotationDegrees);
+        _axisX = {std::cos(radians), -std::sin(radians)};
+        _axisRotation = rotationDegrees;
+    }
+    const Vec2 axisX = _axisX;
     const Vec2 axisY = axisX.perp();
     const Vec2 center = position + axisX * _offset.x + axisY * _offset.y;
     const Vec2 half{_size.width / 2, _size.height / 2};

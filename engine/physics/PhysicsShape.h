@@ -55,6 +55,9 @@ private:
     PhysicsMaterial _material;
     PhysicsBody* _body = nullptr;
     std::uint64_t _id;
+    // The unit x axis of the last placement and its angle (physics runs on the main thread only).
+    mutable float _axisRotation = 0;
+    mutable Vec2 _axisX{1, -0.0f};
 };
 
 }  // namespace engine

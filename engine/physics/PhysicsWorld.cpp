@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/base/RefVector.h"
 #include "engine/core/Director.h"
@@ -36,6 +35,7 @@ void PhysicsWorld::step(float dt) {
     // A step started from inside a contact callback would overwrite the contacts being dispatched.
     if (_speed <= 0 || _stepping || !_scene) return;
     _stepping = true;
+    _touching.nextStep();
     _detector.clear();
     if (_scene->isRunning()) gatherShapes(_scene, AffineTransform::identity(), 0);
     dispatchNewContacts();
@@ -50,50 +50,46 @@ void PhysicsWorld::gatherShapes(Node* node, const AffineTransform& parentToWorld
         const Vec2 position = parentToWorld.apply(node->getPosition());
         for (PhysicsShape* shape : body->getShapes()) _detector.addShape(shape, position, rotation);
     }
+    // Most bodies are leaves: their own transform is only needed for children.
+    if (node->getChildren().empty()) return;
     const AffineTransform nodeToWorld = parentToWorld.concat(node->getNodeToParentTransform());
     for (Node* child : node->getChildren()) gatherShapes(child, nodeToWorld, rotation);
 }
 
 void PhysicsWorld::dispatchNewContacts() {
-    const std::vector<ContactCandidate>& touching = _detector.findContacts();
-    // Both lists are sorted by key, so the new contacts come out in body creation order.
-    std::vector<const ContactCandidate*> fresh;
-    auto previous = _touching.begin();
-    for (const ContactCandidate& candidate : touching) {
-        previous = std::lower_bound(previous, _touching.end(), candidate.key);
-        if (previous == _touching.end() || *previous != candidate.key) fresh.push_back(&candidate);
+    const std::vector<ContactCandidate>& touching = _detector.findTouching();
+    _fresh.clear();
+    for (std::uint32_t i = 0; i < touching.size(); ++i) {
+        if (!_touching.touch(touching[i].key)) _fresh.push_back(i);
     }
-    _touching.clear();
-    std::transform(touching.begin(), touching.end(), std::back_inserter(_touching),
-                   [](const ContactCandidate& candidate) { return candidate.key; });
-    if (fresh.empty()) return;
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    // Nobody to tell: the pairs still count as begun, as they would after a dispatch to no one.
+    if (_fresh.empty() || !dispatcher->hasEventListener(PhysicsContact::kListenerId)) return;
+    // New contacts go out in body creation order.
+    std::sort(_fresh.begin(), _fresh.end(),
+              [&touching](std::uint32_t l, std::uint32_t r) { return touching[l].key < touching[r].key; });
 
     // Everything a callback could release stays alive until the last contact of the step is out.
     std::vector<PhysicsContact> contacts;
-    std::vector<ContactKey> keys;
     RefVector<Ref> keepAlive;
-    contacts.reserve(fresh.size());
-    for (const ContactCandidate* candidate : fresh) {
-        contacts.emplace_back(candidate->shapeA, candidate->shapeB, _detector.getContactData(*candidate));
-        keys.push_back(candidate->key);
-        for (PhysicsShape* shape : {candidate->shapeA, candidate->shapeB}) {
+    contacts.reserve(_fresh.size());
+    for (std::uint32_t index : _fresh) {
+        const ContactCandidate& candidate = touching[index];
+        contacts.emplace_back(_detector, candidate);
+        for (PhysicsShape* shape : {candidate.shapeA, candidate.shapeB}) {
             keepAlive.pushBack(shape->getBody());
             keepAlive.pushBack(shape->getBody()->getNode());
         }
     }
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    std::vector<ContactKey> undelivered;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         PhysicsContact& contact = contacts[i];
-        if (!isStillLive(contact.getShapeA(), keys[i], true) || !isStillLive(contact.getShapeB(), keys[i], false)) {
-            undelivered.push_back(keys[i]);
+        const ContactKey& key = touching[_fresh[i]].key;
+        // A contact never delivered has not begun: if its bodies come back still touching, it is new.
+        if (!isStillLive(contact.getShapeA(), key, true) || !isStillLive(contact.getShapeB(), key, false)) {
+            _touching.forget(key);
             continue;
         }
         dispatcher->dispatchEvent(contact);
-    }
-    // A contact never delivered has not begun: if its bodies come back still touching, it is new.
-    for (const ContactKey& key : undelivered) {
-        _touching.erase(std::lower_bound(_touching.begin(), _touching.end(), key));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/ContactDetector.h"
+#include "engine/physics/ContactPairSet.h"
 
 namespace engine {
 
@@ -45,8 +46,10 @@ private:
     float _speed = 1;
     bool _stepping = false;
     ContactDetector _detector;
-    // Keys of the shape pairs touching at the last step, sorted; a pair not in here begins a contact.
-    std::vector<ContactKey> _touching;
+    // The shape pairs touching at the last step; a pair not in here begins a contact.
+    ContactPairSet _touching;
+    // This step's new pairs, as indices into the detector's list; kept for its memory.
+    std::vector<std::uint32_t> _fresh;
 };
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/platform/MasterBus.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,11 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr const char* kDummyDriver = "dummy";
+
+// Runs on SDL's audio thread after every source has been summed; touches nothing but the buffer.
+void SDLCALL finishMix(void*, Uint8* stream, int bytes) {
+    masterbus::process(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+}
 
 }  // namespace
 
@@ -54,6 +62,9 @@ bool AudioDevice::tryOpen() {
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("Audio: MP3 decoding unavailable (%s)", Mix_GetError());
     Mix_AllocateChannels(kEffectChannels + kPlayerChannels);
+    // Effects enter the sum with headroom (music gets the same through AudioEngine's music volume).
+    Mix_MasterVolume(static_cast<int>(std::lround(masterbus::kSumGain * MIX_MAX_VOLUME)));
+    Mix_SetPostMix(finishMix, nullptr);
     // SDL_mixer marks a paused channel with the tick count, which reads 0 during SDL's first
     // millisecond: a pause then would not take.
     while (SDL_GetTicks() == 0) SDL_Delay(1);

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/ChannelGroup.h"
+#include "engine/platform/MasterBus.h"
 #include "engine/platform/SoundBank.h"
 
 namespace engine {
@@ -50,7 +51,10 @@ struct AudioEngine::Impl {
         musicPath.clear();
     }
 
-    void applyMusicVolume() const { Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME))); }
+    // The music enters the mixer's sum with the same headroom as the effects.
+    void applyMusicVolume() const {
+        Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * masterbus::kSumGain * MIX_MAX_VOLUME)));
+    }
 
     SoundBank effects;
     std::optional<ChannelGroup> effectChannels;

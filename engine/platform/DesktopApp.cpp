@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -34,6 +35,8 @@ DesktopApp::~DesktopApp() {
     _window.reset();
     _offscreen.reset();
     View::destroyInstance();
+    // Whatever the game saved on its way out reaches the disk before the process ends.
+    Settings::instance().flush();
 }
 
 void DesktopApp::addFrameObserver(FrameObserver* observer) { _observers.push_back(observer); }

@@ -3,8 +3,11 @@
 
 namespace engine {
 
-// The persistent key-value settings store. Every write is durable when the call returns.
-// Safe to call from any thread. Missing keys read as the given default.
+// The persistent key-value settings store. Reads come from memory; writes change memory at once
+// and are committed to disk by one writer thread in batches, about 10 ms after the first write of
+// a burst, so a caller never waits for the disk. A batch is one synced transaction: after a crash
+// the store holds the writes up to some point, in order, never part of one. Safe to call from any
+// thread. Missing keys read as the given default.
 class Settings {
 public:
     // Opens (on first use) "settings.sqlite" in FileUtils' writable directory.
@@ -25,7 +28,11 @@ public:
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
 
-    // Closes the database so the next call reopens it (tests that switch writable directories).
+    // Returns once every write made before the call is on disk (or has failed and been logged).
+    // For going to the background and for exit; does nothing when the store was never opened.
+    void flush();
+    // Flushes, stops the writer and closes the database, so the next call reopens it (tests that
+    // switch writable directories or fork).
     void close();
 
     class Impl;

@@ -3,7 +3,9 @@
 #include "app/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
+#include "loading/ManagerImageLoader.h"
 
 namespace {
 constexpr float kDesktopFrameWidth = 720;
@@ -13,6 +15,10 @@ constexpr float kFrameInterval = 1.0f / 60;
 }  // namespace
 
 AppDelegate::AppDelegate() { engine::log("main: AppDelegate, the application entry point"); }
+
+AppDelegate::~AppDelegate() {
+    if (ManagerImageLoader::instance) ManagerImageLoader::instance->destroy();
+}
 
 void AppDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
@@ -43,6 +49,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    stopAnimation();
+    // The system may end a background app without warning.
+    engine::Settings::instance().flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { startAnimation(); }

@@ -10,6 +10,8 @@ class BaseScreen;
 class AppDelegate : public engine::Application {
 public:
     AppDelegate();
+    // The application's exit: no picture download thread outlives it.
+    ~AppDelegate() override;
 
     // The start-up then opens `make()` instead of the splash (the desktop gallery). Set before launch.
     void setFirstScreen(std::function<BaseScreen*()> make) { _firstScreen = std::move(make); }

@@ -1,6 +1,7 @@
 #include "bridge/JniCall.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -52,11 +53,48 @@ bool parseSignature(const char* signature, std::string& parameters, char& result
     return result != '?' && *cursor == '\0';
 }
 
+bool fitsSignature(const char* signature, const std::string& argumentKinds, char resultKind) {
+    std::string parameters;
+    char result = '?';
+    return parseSignature(signature, parameters, result) && parameters == argumentKinds && result == resultKind;
+}
+
+void logMisfit(const JavaMethod& method) {
+    engine::log("Java call %s%s does not fit its arguments; not called", method.name, method.signature);
+}
+
+// An atomic, since a call may come from a Java thread while the host registers.
+std::atomic<JavaStandIn*> gStandIn{nullptr};
+
 }  // namespace
+
+void JniCall::setStandIn(JavaStandIn* standIn) { gStandIn.store(standIn); }
+
+bool JniCall::askStandIn(const JavaMethod& method, const std::vector<JavaArgument>& arguments, char resultKind,
+                         JavaAnswer& answer) {
+    JavaStandIn* standIn = gStandIn.load();
+    if (standIn) {
+        std::string kinds;
+        for (const JavaArgument& argument : arguments) kinds += argument.kind;
+        if (!fitsSignature(method.signature, kinds, resultKind)) {
+            logMisfit(method);
+            return false;
+        }
+        if (standIn->answer(method, arguments, answer)) return true;
+    }
+    engine::log("Can't not find static method %s", method.failLabel);
+    return false;
+}
+
+JavaArgument JniCall::toArgument(const JavaByteArray& bytes) {
+    // As on the Java side: a missing buffer or a negative length gives no bytes.
+    const int length = bytes.data ? std::max(bytes.length, 0) : 0;
+    const char* data = static_cast<const char*>(bytes.data);
+    return {'B', 0, length > 0 ? std::string(data, data + length) : std::string()};
+}
 
 JniCall::JniCall(const JavaMethod& method) : _method(method) {
     _found = engine::jni::StaticMethod::find(_target, method.classPath, method.name, method.signature);
-    if (!_found) engine::log("Can't not find static method %s", method.failLabel);
 }
 
 JniCall::~JniCall() {
@@ -118,12 +156,8 @@ void JniCall::add(const JavaByteArray& bytes) {
 }
 
 bool JniCall::matchesSignature(char resultKind) const {
-    std::string parameters;
-    char result = '?';
-    if (parseSignature(_method.signature, parameters, result) && parameters == _argumentKinds && result == resultKind) {
-        return true;
-    }
-    engine::log("Java call %s%s does not fit its arguments; not called", _method.name, _method.signature);
+    if (fitsSignature(_method.signature, _argumentKinds, resultKind)) return true;
+    logMisfit(_method);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/JavaMethod.h"
+#include "bridge/JavaStandIn.h"
 #include "engine/platform/jni/StaticMethod.h"
 
 // The one calling convention towards the Java side. Every bridge calls
@@ -18,10 +19,16 @@
 // "Can't not find static method <label>" and returning the default result when it is missing),
 // turns strings and buffers into new Java objects, calls the method, converts a string result to
 // UTF-8 and releases every local reference it made. It never leaves a Java exception pending.
+//
+// Without the method on a Java side the call goes to the registered stand-in, if there is one and
+// it knows the method; only when neither has it is it logged as missing.
 class JniCall {
 public:
     template <typename Result = void, typename... Args>
     static Result callStatic(const JavaMethod& method, const Args&... args);
+
+    // Not owned; null removes it. The host keeps it alive while it is registered.
+    static void setStandIn(JavaStandIn* standIn);
 
     ~JniCall();
     JniCall(const JniCall&) = delete;
@@ -29,6 +36,20 @@ public:
 
 private:
     explicit JniCall(const JavaMethod& method);
+
+    template <typename Result, typename... Args>
+    static Result answerWithoutJava(const JavaMethod& method, const Args&... args);
+    // False (with the log line of a missing method, or of a misfit) when nothing answered.
+    static bool askStandIn(const JavaMethod& method, const std::vector<JavaArgument>& arguments, char resultKind,
+                           JavaAnswer& answer);
+    static JavaArgument toArgument(int value) { return {'I', value, {}}; }
+    static JavaArgument toArgument(bool value) { return {'Z', value ? 1 : 0, {}}; }
+    static JavaArgument toArgument(std::int64_t value) { return {'J', value, {}}; }
+    static JavaArgument toArgument(const std::string& value) { return {'T', 0, value}; }
+    static JavaArgument toArgument(const char* value) { return {'T', 0, value ? value : ""}; }
+    static JavaArgument toArgument(const JavaByteArray& bytes);
+    template <typename T>
+    static JavaArgument toArgument(const T&) = delete;
 
     bool found() const { return _found; }
     void add(int value);
@@ -72,11 +93,21 @@ constexpr char JniCall::resultKind() {
 template <typename Result, typename... Args>
 Result JniCall::callStatic(const JavaMethod& method, const Args&... args) {
     JniCall call(method);
-    if (!call.found()) return Result();
+    if (!call.found()) return answerWithoutJava<Result>(method, args...);
     (call.add(args), ...);
     if (!call.matchesSignature(resultKind<Result>())) return Result();
     if constexpr (std::is_void_v<Result>) call.invokeVoid();
     else if constexpr (std::is_same_v<Result, bool>) return call.invokeBoolean();
     else if constexpr (std::is_same_v<Result, int>) return call.invokeInt();
     else return call.invokeString();
+}
+
+template <typename Result, typename... Args>
+Result JniCall::answerWithoutJava(const JavaMethod& method, const Args&... args) {
+    const std::vector<JavaArgument> arguments{toArgument(args)...};
+    JavaAnswer answer;
+    [[maybe_unused]] const bool answered = askStandIn(method, arguments, resultKind<Result>(), answer);
+    if constexpr (std::is_same_v<Result, bool>) return answered && answer.boolean;
+    else if constexpr (std::is_same_v<Result, int>) return answered ? answer.integer : 0;
+    else if constexpr (std::is_same_v<Result, std::string>) return answered ? answer.text : std::string();
 }

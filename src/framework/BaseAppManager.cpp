@@ -10,6 +10,7 @@
 #include "framework/BaseDialog.h"
 #include "framework/BaseLayer.h"
 #include "framework/BaseScreen.h"
+#include "loading/ManagerImageLoader.h"
 #include "resources/MyTexture.h"
 #include "ui/Toast.h"
 #include "util/base64.h"
@@ -34,6 +35,7 @@ BaseAppManager::~BaseAppManager() {
     _dialogs.clear();
     _current = nullptr;
     _topLayer.reset();
+    if (ManagerImageLoader::instance) ManagerImageLoader::instance->destroy();
 }
 
 bool BaseAppManager::initWithPhysics() {

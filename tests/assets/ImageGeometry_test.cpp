@@ -7,8 +7,11 @@
 
 #include "assets/AssetReaders.h"
 #include "resources/ImageIds.h"
+#include "support/Hue.h"
 
 using namespace assettest;
+using testsupport::hue;
+using testsupport::hueDistance;
 
 namespace {
 
@@ -74,25 +77,23 @@ protected:
         return sum;
     }
 
-    // Hue in degrees of an RGB colour.
-    static double hue(const std::array<double, 3>& c) {
-        const double high = std::max({c[0], c[1], c[2]});
-        const double low = std::min({c[0], c[1], c[2]});
-        if (high - low < 1e-9) {
-            return 0;
+    // How many times longer than broad the clearly visible part is, measured along the flight
+    // (the y axis for the plane's shots, which point up, the x axis for the enemies').
+    static double lengthOverBreadth(const Picture& p, bool fliesAlongY) {
+        int minX = p.width, maxX = -1, minY = p.height, maxY = -1;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                if (p.alpha(x, y) <= 128) continue;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
         }
-        double h = 0;
-        if (high == c[0]) {
-            h = std::fmod((c[1] - c[2]) / (high - low), 6.0);
-        } else if (high == c[1]) {
-            h = (c[2] - c[0]) / (high - low) + 2;
-        } else {
-            h = (c[0] - c[1]) / (high - low) + 4;
-        }
-        h *= 60;
-        return h < 0 ? h + 360 : h;
+        const double across = maxX - minX + 1;
+        const double down = maxY - minY + 1;
+        return fliesAlongY ? down / across : across / down;
     }
-
     static std::vector<std::optional<Picture>>* pictures;
 };
 
@@ -216,6 +217,27 @@ TEST_F(ImageGeometry, ShotColoursTellThePlayerFromTheEnemies) {
                               "Gameplay/skill_3.png", "Gameplay/skill_4.png"}) {
         const double h = hue(meanColour(image(enemy)));
         EXPECT_FALSE(isBlue(h) || isRed(h)) << enemy << " has hue " << h;
+    }
+}
+
+TEST_F(ImageGeometry, ThePlanesShotsAreLongBoltsAndAimedEnemyShotsRoundBallsOfOtherHues) {
+    const Picture& red = image("Gameplay/pow_red.png");
+    EXPECT_EQ(red.width, 34);
+    EXPECT_EQ(red.height, 60);
+    for (const char* mine : {"Gameplay/pow_red.png", "Gameplay/pow_blue.png"}) {
+        EXPECT_GE(lengthOverBreadth(image(mine), true), 2.5) << mine << " is long";
+    }
+    struct Aimed {
+        const char* path;
+        int width, height;
+    };
+    for (const Aimed aimed : {Aimed{"Gameplay/enemy_shot.png", 36, 18}, Aimed{"Gameplay/skill_1.png", 48, 22}}) {
+        SCOPED_TRACE(aimed.path);
+        const Picture& theirs = image(aimed.path);
+        EXPECT_EQ(theirs.width, aimed.width);
+        EXPECT_EQ(theirs.height, aimed.height);
+        EXPECT_LE(lengthOverBreadth(theirs, false), 1.3) << "round";
+        EXPECT_GE(hueDistance(hue(meanColour(red)), hue(meanColour(theirs))), 60);
     }
 }
 

@@ -38,11 +38,12 @@ TEST(HandOff, CallbacksFromManyThreadsReachTheGameOnlyOnTheMainThread) {
             running.fetch_sub(1);
         });
     }
-    // The main thread keeps playing: it asks for ads and runs what has been handed over.
-    while (running.load() > 0) {
+    // The main thread keeps playing: it asks for ads and runs what has been handed over, at least
+    // once, since the Java threads may all be done before it is scheduled.
+    do {
         AdvHelper::showFull(&recorder, false);
         runMainThread();
-    }
+    } while (running.load() > 0);
     for (auto& thread : javaThreads) thread.join();
     runMainThread();
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/GnatwingRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,35 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
-// One gnatwing process; its output goes to a file beside the report.
-class Gnatwing {
+// One gnatwing process, with the pilot's log lines read from its output.
+class Gnatwing : public testsupport::GnatwingRun {
 public:
-    Gnatwing(const fs::path& dir, const std::string& name) : _report(dir / (name + ".json")), _output(dir / (name + ".txt")) {}
-
-    // The exit status of gnatwing --headless with `arguments` and --report.
-    int run(const std::string& arguments) {
-        const std::string command = std::string("'") + GW_GNATWING_EXE + "' --headless " + arguments + " --report '" +
-                                    _report.string() + "' >'" + _output.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // The report without its frame times, which differ from run to run.
-    rapidjson::Document figures() const {
-        rapidjson::Document doc;
-        const std::string text = readText(_report);
-        EXPECT_FALSE(doc.Parse(text.c_str()).HasParseError()) << text;
-        if (doc.IsObject()) doc.RemoveMember("frame_ms");
-        return doc;
-    }
-
-    std::string output() const { return readText(_output); }
+    using GnatwingRun::GnatwingRun;
 
     // The highest level on which a finished run ended, from the pilot's log lines.
     int highestEndLevel() const {
@@ -61,13 +37,11 @@ public:
         }
         return highest;
     }
-
-private:
-    fs::path _report;
-    fs::path _output;
 };
 
-std::string dataDir(const fs::path& path) { return " --data-dir '" + path.string() + "'"; }
+using testsupport::readText;
+
+std::string dataDir(const fs::path& path) { return testsupport::dataDirFlag(path); }
 
 std::int64_t field(const rapidjson::Document& doc, const char* name) { return doc[name].GetInt64(); }
 
@@ -98,6 +72,7 @@ TEST(Autoplay, TheSameSeedAndFlagsGiveTheSameFigures) {
     ASSERT_EQ(second.run(kLongerSession + dataDir(dir.path() / "two")), 0) << second.output();
     const rapidjson::Document a = first.figures(), b = second.figures();
     EXPECT_EQ(field(a, "runs"), 1);
+    EXPECT_EQ(a["ads"]["interstitials_shown"].GetInt(), 1) << "the run's end shows one, so the ad figures are compared too";
     EXPECT_TRUE(a == b) << readText(dir.path() / "first.json") << readText(dir.path() / "second.json");
 }
 

@@ -1,19 +1,17 @@
 // The HUD (the level and score labels, the health bar, the pause button) stays readable in a
 // boss fight: it draws after every actor of the play layer, and the score label's pixels are its
-// own while the boss flies over it. Set GW_FEEL_SHOTS to a directory to keep the pictures.
+// own while the boss flies over it.
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
+#include "tests/feel/OffscreenCamera.h"
 #include "tests/gameplay/PlayScreenFixture.h"
 
 namespace playtest {
@@ -111,23 +109,11 @@ class HudScreenshotTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        director().setFrameSize({720, 1200});
-        renderer = engine::SdlRenderer::createOffscreen({720, 1200});
-        ASSERT_TRUE(renderer);
-        setRenderer(renderer.get());
+        ASSERT_TRUE(camera.ready());
     }
-    void TearDown() override { setRenderer(nullptr); }
+    engine::Image shoot(const char* name) { return camera.shoot(name); }
 
-    engine::Image shoot(const char* name) {
-        step();
-        std::optional<engine::Image> frame = renderer->readFrame();
-        EXPECT_TRUE(frame);
-        if (!frame) return engine::Image();
-        if (const char* dir = std::getenv("GW_FEEL_SHOTS")) frame->saveToPNG(std::string(dir) + "/" + name + ".png");
-        return std::move(*frame);
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
+    feeltest::OffscreenCamera camera{*this};
 };
 
 bool near(const engine::Image::Pixel& p, const engine::Color3B& colour, int tolerance) {

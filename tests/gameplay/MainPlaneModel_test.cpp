@@ -399,7 +399,7 @@ TEST_F(MainPlaneModelTest, ParticleEffectsHaveTheirListedSettings) {
          16, {200, 200, 0, 1}, {125, 125, 125, 1}, continuousVar, none, {0, 0}, {0, 0}, true, kInf, -1},
         {"hit sparks", [](MainPlaneModel* p, engine::Node* l) { p->beShoot(10, {365, 250}); return newest(l); },
          false, [](MainPlaneModel*) { return Vec2(365, 250); }, img::kParticleFire, PT::Free, 50, 0.2f, 0.2f, 0.6f, 100, 15, 0, 360,
-         40, 10, 0, 20, white, white, white, white, {0, 0}, {0, 0}, false, 250, 36},
+         72, 16, 24, 16, white, white, white, white, {0, 0}, {0, 0}, false, 250, 36},
         {"death explosion", [](MainPlaneModel* p, engine::Node* l) { p->die(); return newest(l); }, false,
          [](MainPlaneModel*) { return Vec2(360, 200); }, -1, PT::Free, 500, 0.2f, 1, 0.5f, 200, 20, 200, 300, 20, 10,
          0, 0, bright, bright, burstVar, burstVar, {0, 0}, {0, 0}, false, 500, 36},

@@ -14,6 +14,9 @@
 #include "desktop/GalleryEntries.h"
 #include "desktop/GalleryScreen.h"
 #include "desktop/InputRecording.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -104,6 +107,44 @@ TEST(GalleryRun, ARecordedTapOpensTheQuitConfirmationAndItsLeftButtonEndsTheRun)
     EXPECT_LT(quit.report["frames"].GetUint64(), 120u);
 }
 
+// The round picture entry against a local server: the square red picture fills the circle and
+// nothing of it shows outside. Frames run fast headless, so the run is long enough for the download.
+TEST(GalleryRun, TheRoundPictureEntryShowsTheServersPictureInsideACircle) {
+    testsupport::TempDir dir;
+    const std::string picturePath = (dir.path() / "red.png").string();
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 100 * 100; ++i) pixels.insert(pixels.end(), {220, 30, 30, 255});
+    ASSERT_TRUE(engine::Image(100, 100, std::move(pixels)).saveToPNG(picturePath));
+    const std::vector<std::uint8_t> picture = engine::FileUtils::instance().getDataFromFile(picturePath);
+    testsupport::LocalHttpServer server([&picture](const testsupport::HttpExchange& request) {
+        testsupport::HttpReply reply;
+        reply.body = std::string(picture.begin(), picture.end());
+        if (request.path != "/picture.png") reply.status = 404;
+        return reply;
+    });
+    const fs::path taps = dir.path() / "taps.txt", shot = dir.path() / "shot.png";
+    std::ofstream(taps) << tapsRecording({galleryButton("Round picture")}, 30000);
+
+    const GalleryRun run = runGallery(dir, "--replay '" + taps.string() + "' --gallery-server " + server.url("/") +
+                                               " --screenshot 29990:'" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].path, "/picture.png");
+    const std::vector<std::uint8_t> png = engine::FileUtils::instance().getDataFromFile(shot.string());
+    const std::optional<engine::Image> frame = engine::Image::decode(png.data(), png.size());
+    ASSERT_TRUE(frame) << run.output;
+    // The content's centre at design (360, 610); the circle is 150 pixels round on the 720 x 1000
+    // frame, the panel behind it light grey.
+    const int cx = 360, cy = 492;
+    const engine::Image::Pixel red{220, 30, 30, 255}, panel{235, 238, 242, 255};
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {140, 0}, {0, -140}, {-95, 95}}) {
+        EXPECT_EQ(frame->pixelAt(cx + dx, cy + dy), red) << dx << "," << dy;
+    }
+    for (const auto& [dx, dy] : {std::pair{130, 130}, {-130, -130}, {130, -130}}) {
+        EXPECT_EQ(frame->pixelAt(cx + dx, cy + dy), panel) << dx << "," << dy;
+    }
+}
+
 TEST(GalleryRun, EachPanelButtonOpensItsPanel) {
     struct Case {
         const char* button;
@@ -111,7 +152,8 @@ TEST(GalleryRun, EachPanelButtonOpensItsPanel) {
     };
     const Case cases[] = {{"Busy indicator", "Progress"},      {"Message", "CommonDialog1"},
                           {"Dialog, one button", "Dialog"},    {"Dialog, two buttons", "Dialog"},
-                          {"Exit panel", "ExitDialog"}};
+                          {"Exit panel", "ExitDialog"},        {"Downloaded picture", "DownloadPanel"},
+                          {"Round picture", "DownloadPanel"}, {"Data request", "DownloadPanel"}};
     testsupport::TempDir dir;
     for (const Case& c : cases) {
         const fs::path taps = dir.path() / "taps.txt";

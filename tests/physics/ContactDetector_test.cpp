@@ -190,7 +190,7 @@ TEST_F(ContactDetectorTest, NonFinitePlacementTouchesNothing) {
     EXPECT_EQ(detector.getShapeCount(), 1u);
 }
 
-TEST_F(ContactDetectorTest, SweepFindsExactlyWhatTheAllPairsCheckFinds) {
+TEST_F(ContactDetectorTest, BroadphaseFindsExactlyWhatTheAllPairsCheckFinds) {
     Random random(2024);
     std::vector<Placed> bodies;
     auto coordinate = [&](int high) { return static_cast<float>(random.nextInt(0, high)); };
@@ -218,10 +218,10 @@ TEST_F(ContactDetectorTest, SweepFindsExactlyWhatTheAllPairsCheckFinds) {
         }
         return pairs;
     };
-    const auto swept = results(detector.findContacts());
+    const auto found = results(detector.findContacts());
     const auto all = results(detector.findContactsBruteForce());
     ASSERT_GT(all.size(), 50u);
-    EXPECT_EQ(swept, all);
+    EXPECT_EQ(found, all);
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <climits>
+#include <map>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,12 +106,13 @@ TEST_F(SettingsTest, OverwriteReplacesTheValueAndDeleteRemovesIt) {
 
 TEST_F(SettingsTest, StoreUsesWalJournalInTheWritableDirectory) {
     Settings::instance().setIntegerForKey("p_coint", 3);
+    Settings::instance().flush();
     ASSERT_TRUE(fs::is_regular_file(databasePath()));
     EXPECT_TRUE(fs::exists(dir.path() / "settings.sqlite-wal"));
 }
 
-// The child writes, tells the parent, and is killed before it can close anything.
-TEST_F(SettingsTest, WriteIsDurableWhenTheProcessIsKilledRightAfterIt) {
+// The child writes, flushes, tells the parent, and is killed before it can close anything.
+TEST_F(SettingsTest, FlushedWritesAreDurableWhenTheProcessIsKilledRightAfter) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -114,6 +120,7 @@ TEST_F(SettingsTest, WriteIsDurableWhenTheProcessIsKilledRightAfterIt) {
     if (child == 0) {
         Settings::instance().setIntegerForKey("key_save_hscore", 4321);
         Settings::instance().setStringForKey("sadsshow", "after kill");
+        Settings::instance().flush();
         const char done = 1;
         if (write(ready[1], &done, 1) != 1) _exit(2);
         for (;;) pause();
@@ -129,6 +136,98 @@ TEST_F(SettingsTest, WriteIsDurableWhenTheProcessIsKilledRightAfterIt) {
 
     EXPECT_EQ(Settings::instance().getIntegerForKey("key_save_hscore"), 4321);
     EXPECT_EQ(Settings::instance().getStringForKey("sadsshow"), "after kill");
+}
+
+// What the file holds, read with the database library itself, not through the store.
+std::map<std::string, std::string> storedText(const fs::path& database) {
+    std::map<std::string, std::string> stored;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM settings", -1, &select, nullptr);
+        while (select && sqlite3_step(select) == SQLITE_ROW) {
+            stored[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+                reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return stored;
+}
+
+TEST_F(SettingsTest, WritesReachTheDiskWithoutAFlush) {
+    Settings::instance().setIntegerForKey("p_level", 12);
+    Settings::instance().deleteValueForKey("p_level");
+    Settings::instance().setIntegerForKey("p_level", 13);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (storedText(databasePath())["p_level"] != "13" && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(storedText(databasePath())["p_level"], "13");
+}
+
+// The writes of the kill test: key k<i % 7> gets a text made from i, then "n" gets i.
+constexpr int kKillKeys = 7;
+std::string killKey(int i) { return "k" + std::to_string(i % kKillKeys); }
+std::string killPayload(int i) { return std::to_string(i) + ":" + std::string(static_cast<std::size_t>(10 + i % 50), 'a'); }
+
+// Whether `stored` is the state after some prefix of the kill test's writes; says why not.
+std::string whyNotAPrefix(const std::map<std::string, std::string>& stored) {
+    int last = -1;  // the highest i whose text is stored
+    for (const auto& [key, text] : stored) {
+        if (key != "n") last = std::max(last, std::atoi(text.c_str()));
+    }
+    for (int j = 0; j < kKillKeys; ++j) {
+        // The newest write of key j up to `last`, if any.
+        const int newest = last - ((last - j) % kKillKeys + kKillKeys) % kKillKeys;
+        const auto found = stored.find("k" + std::to_string(j));
+        if (newest < 0 ? found != stored.end() : found == stored.end() || found->second != killPayload(newest)) {
+            return "key k" + std::to_string(j) + " does not hold write " + std::to_string(newest);
+        }
+    }
+    const auto n = stored.find("n");
+    const int stepped = n == stored.end() ? -1 : std::atoi(n->second.c_str());
+    if (stepped != last && stepped != last - 1) return "n is " + std::to_string(stepped) + " after write " + std::to_string(last);
+    return "";
+}
+
+// A child writes without pause and is killed at a random moment, 200 times: the file always
+// holds a whole, ordered prefix of the writes.
+TEST_F(SettingsTest, AKilledWriterLeavesAWholeOrderedPrefix) {
+    std::mt19937 random(16);
+    int progressed = 0;
+    for (int run = 0; run < 200; ++run) {
+        const fs::path runDir = dir.path() / ("run" + std::to_string(run));
+        engine::FileUtils::instance().setWritablePath(runDir.string() + "/");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Settings& settings = Settings::instance();
+            settings.setIntegerForKey("n", -1);
+            settings.deleteValueForKey("n");
+            settings.flush();
+            const char done = 1;
+            if (write(ready[1], &done, 1) != 1) _exit(2);
+            for (int i = 0;; ++i) {
+                settings.setStringForKey(killKey(i), killPayload(i));
+                settings.setIntegerForKey("n", i);
+            }
+        }
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(ready[0]);
+        close(ready[1]);
+        const auto stored = storedText(runDir / "settings.sqlite");
+        ASSERT_EQ(whyNotAPrefix(stored), "") << "run " << run;
+        if (stored.contains("n")) ++progressed;
+    }
+    EXPECT_GT(progressed, 100) << "most children got writes to the disk before the kill";
 }
 
 struct BrokenStore {

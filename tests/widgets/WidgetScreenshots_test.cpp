@@ -2,11 +2,10 @@
 // cursor, the simulated keyboard, cells inside the table's view and none outside it.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/TableViewDataSource.h"
+#include "tests/support/OffscreenFrame.h"
 #include "tests/widgets/WidgetsFixture.h"
 #include "widgets/MultiColumnTableView.h"
 
@@ -31,15 +30,8 @@ protected:
     }
     void TearDown() override { setRenderer(nullptr); }
 
-    Image shoot() {
-        step();
-        std::optional<Image> frame = renderer->readFrame();
-        EXPECT_TRUE(frame);
-        return frame ? std::move(*frame) : Image();
-    }
-    static Pixel at(const Image& frame, Vec2 design) {
-        return frame.pixelAt(static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(1200 - design.y)));
-    }
+    Image shoot() { return testsupport::shootFrame(*this, *renderer); }
+    static Pixel at(const Image& frame, Vec2 design) { return testsupport::pixelAtDesign(frame, design); }
     // Pixels in `area` (design units) brighter than any frame colour: text or cursor.
     static int brightPixels(const Image& frame, const Rect& area) {
         int count = 0;

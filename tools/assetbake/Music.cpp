@@ -97,7 +97,7 @@ Pcm playLoop() {
     arp.mixInto(master, 1.0);
     pad.mixInto(master, 1.0);
     lead.mixInto(master, 1.0);
-    return master.finish(0.89);
+    return master.finish(0.89 * kMusicMaster);
 }
 
 // Menu music: 90 BPM, 12 bars (32 s) of slow seventh chords, FM bells, a warm sub and a soft pulse.
@@ -145,7 +145,7 @@ Pcm menuLoop() {
     bells.mixInto(master, 1.0);
     pad.mixInto(master, 1.0);
     low.mixInto(master, 1.0);
-    return master.finish(0.85);
+    return master.finish(0.85 * kMusicMaster);
 }
 
 }  // namespace

@@ -36,11 +36,16 @@ void paintExhaustParticle(Canvas& canvas) {
                              {1.0, rgb(0xffffff, 0.0)}});
 }
 
+// A hit spark: a solid hot core with four sharp rays, so that even a small, short-lived particle
+// reads as a spark over the plane and over space. Near white, since every spark gets its own tint.
 void paintFireParticle(Canvas& canvas) {
-    paintRadialBlob(canvas, {{0.0, rgb(0xffffff, 1.0)},
-                             {0.2, rgb(0xfff08a, 0.95)},
-                             {0.5, rgb(0xff8a1a, 0.55)},
-                             {1.0, rgb(0xff3000, 0.0)}});
+    const double c = canvas.width() / 2.0;
+    cairo_t* cr = canvas.cr();
+    glow(cr, c, c, c, rgb(0xffe0a0, 0.8));
+    starPath(cr, c, c, 4, c * 0.98, c * 0.2, M_PI / 4);
+    fillRadial(cr, c, c, c, rgb(0xffffff), rgb(0xfff0c0, 0.6));
+    circlePath(cr, c, c, c * 0.42);
+    fillColour(cr, rgb(0xffffff));
 }
 
 void paintHeartParticle(Canvas& canvas) {

@@ -9,30 +9,24 @@ namespace assetbake {
 
 namespace {
 
-// A glowing capsule bolt along the canvas's long axis. The halo keeps clear of the canvas edges
-// so no straight cut shows around it.
-void energyBolt(Canvas& canvas, Rgba halo, Rgba body, bool vertical) {
+// A glowing upright capsule bolt, `widthFactor` of the canvas's width wide. The halo keeps clear
+// of the canvas edges so no straight cut shows around it.
+void energyBolt(Canvas& canvas, Rgba halo, Rgba body, double widthFactor = 0.42) {
     const double w = canvas.width();
     const double h = canvas.height();
-    const double length = vertical ? h : w;
-    const double thickness = vertical ? w : h;
-    const double haloRadius = thickness * 0.22;
-    auto capsule = [&](cairo_t* cr, double inset, double widthFactor) {
-        const double t = thickness * widthFactor;
-        if (vertical) {
-            roundedRect(cr, (w - t) / 2, inset, t, length - 2 * inset, t / 2);
-        } else {
-            roundedRect(cr, inset, (h - t) / 2, length - 2 * inset, t, t / 2);
-        }
+    const double haloRadius = w * 0.22;
+    auto capsule = [&](cairo_t* cr, double inset, double factor) {
+        const double t = w * factor;
+        roundedRect(cr, (w - t) / 2, inset, t, h - 2 * inset, t / 2);
     };
     cairo_t* cr = canvas.cr();
     haloOnly(canvas, halo, static_cast<int>(haloRadius), [&](cairo_t* s) {
-        capsule(s, haloRadius * 1.7, 0.42);
+        capsule(s, haloRadius * 1.7, widthFactor);
         fillColour(s, rgb(0));
     }, 2.2);
-    capsule(cr, haloRadius * 1.6, 0.42);
+    capsule(cr, haloRadius * 1.6, widthFactor);
     fillColour(cr, body);
-    capsule(cr, haloRadius * 1.6 + thickness * 0.1, 0.2);
+    capsule(cr, haloRadius * 1.6 + w * 0.1, widthFactor * 0.48);
     fillColour(cr, rgb(0xffffff, 0.95));
 }
 
@@ -63,42 +57,43 @@ void comet(Canvas& canvas, double headX, double headY, double headRadius, double
     glow(cr, headX - headRadius * 0.2, headY, headRadius * 1.1, rgb(0xffffff, 0.95));
 }
 
+// An aimed enemy shot: a round ball, dark rimmed so it shows on bright nebulae, with a hot core
+// and a faint wake of its own colour behind it (it points along +x). Never long like the plane's.
+void aimedBall(Canvas& canvas, Rgba light, Rgba body, Rgba rim) {
+    cairo_t* cr = canvas.cr();
+    const double h = canvas.height();
+    const double r = h * 0.44;
+    const double cx = canvas.width() - h / 2;
+    const double cy = h / 2;
+    cairo_pattern_t* wake = cairo_pattern_create_linear(2, 0, cx, 0);
+    addStop(wake, 0, withAlpha(light, 0.0));
+    addStop(wake, 1, withAlpha(light, 0.4));
+    cairo_move_to(cr, cx, cy - r * 0.6);
+    cairo_line_to(cr, 2, cy);
+    cairo_line_to(cr, cx, cy + r * 0.6);
+    cairo_close_path(cr);
+    cairo_set_source(cr, wake);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wake);
+    circlePath(cr, cx, cy, r);
+    fillRadial(cr, cx, cy, r, light, body);
+    circlePath(cr, cx, cy, r - 0.9);
+    strokeColour(cr, rim, 1.8);
+    circlePath(cr, cx, cy, r * 0.55);
+    fillRadial(cr, cx, cy, r * 0.55, rgb(0xffffff), withAlpha(lighter(light, 0.6), 0.75));
+}
+
 }  // namespace
 
-void paintBlueShot(Canvas& canvas) { energyBolt(canvas, rgb(0x2f8cff, 0.95), rgb(0x7cc8ff), true); }
-void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rgb(0xffe27a), true); }
+void paintBlueShot(Canvas& canvas) { energyBolt(canvas, rgb(0x2f8cff, 0.95), rgb(0x7cc8ff), 0.34); }
+void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rgb(0xffe27a)); }
 
-void paintRedShot(Canvas& canvas) {
-    // A plasma drop: round head up, flame tail down.
-    cairo_t* cr = canvas.cr();
-    const double w = canvas.width();
-    const double h = canvas.height();
-    const double cx = w / 2;
-    const double r = w * 0.3;
-    const double headY = r + 4;
-    auto drop = [&](cairo_t* s, double scale) {
-        cairo_new_path(s);
-        cairo_arc(s, cx, headY, r * scale, M_PI, 0);
-        cairo_curve_to(s, cx + r * scale, headY + r * 1.5, cx + r * 0.3 * scale, h - 10, cx, h - 4);
-        cairo_curve_to(s, cx - r * 0.3 * scale, h - 10, cx - r * scale, headY + r * 1.5, cx - r * scale, headY);
-        cairo_close_path(s);
-    };
-    haloOnly(canvas, rgb(0xff2a1a, 1.0), 7, [&](cairo_t* s) {
-        drop(s, 1.0);
-        fillColour(s, rgb(0));
-    }, 1.6);
-    drop(cr, 1.0);
-    fillVertical(cr, 0, h, rgb(0xff8a6a), rgb(0xd4101a, 0.2));
-    drop(cr, 0.55);
-    fillVertical(cr, 0, h * 0.8, rgb(0xffffff), rgb(0xffb0a0, 0.0));
-}
+// The plane's own red: a long, thin bolt, unlike any enemy shot.
+void paintRedShot(Canvas& canvas) { energyBolt(canvas, rgb(0xff2a1a, 0.95), rgb(0xff6a48), 0.26); }
 
-void paintEnemyShot(Canvas& canvas) {
-    const double h = canvas.height();
-    comet(canvas, canvas.width() - h * 0.5, h / 2, h * 0.3, 2, rgb(0xb0ff20, 0.95), rgb(0xd8ff4a));
-}
+void paintEnemyShot(Canvas& canvas) { aimedBall(canvas, rgb(0x8cff30), rgb(0x3cc010), rgb(0x0c2a00)); }
 
-void paintSkillBolt(Canvas& canvas) { energyBolt(canvas, rgb(0xff2fd0, 0.95), rgb(0xff8af0), false); }
+void paintSkillBolt(Canvas& canvas) { aimedBall(canvas, rgb(0xd890ff), rgb(0x9a30f0), rgb(0x24003a)); }
 
 void paintSkillOrb(Canvas& canvas) {
     cairo_t* cr = canvas.cr();

@@ -17,7 +17,7 @@ Pcm render(double seconds, double peak, const std::function<double(double t)>& s
         pcm.samples[i] = static_cast<float>(sample(static_cast<double>(i) / kSampleRate));
     }
     blockDc(pcm);
-    normalise(pcm, peak);
+    normalise(pcm, peak * kEffectsMaster);
     fadeEdges(pcm, 0.002, 0.01);
     return pcm;
 }
@@ -236,7 +236,7 @@ Pcm synthPlaneExplosion() {
         boom.samples[i] = static_cast<float>(std::tanh(boom.samples[i] + tone * 0.35));
     }
     blockDc(boom);
-    normalise(boom, 0.92);
+    normalise(boom, 0.92 * kEffectsMaster);
     fadeEdges(boom, 0.002, 0.02);
     return boom;
 }

@@ -3,6 +3,12 @@
 
 namespace assetbake {
 
+// The masters' share of the peaks each sound is drawn for. The game's mixer sums everything with
+// headroom and raises a lone sound back by its output gain; files kept quieter leave a busy fight
+// room, with the effects lower against the music than their drawn peaks say.
+inline constexpr double kMusicMaster = 0.9;    // about -1 dB
+inline constexpr double kEffectsMaster = 0.6;  // about -4.4 dB
+
 // Short effects (mono).
 Pcm synthHeavyShot();     // boss volleys 2, 5, 6
 Pcm synthPewShot();       // bullet3

@@ -74,7 +74,8 @@ constexpr EmitterLook kExhaust{
 constexpr EmitterLook kHitSparks{
     .continuous = false, .imageId = img::kParticleFire, .positionType = ParticleSystem::PositionType::Free, .total = 50,
     .duration = 0.2f, .life = 0.2f, .lifeVar = 0.6f, .speed = 100, .speedVar = 15, .angle = 0, .angleVar = 360,
-    .startSize = 40, .startSizeVar = 10, .endSize = 0, .endSizeVar = 20,
+    // Sized to read at play size over the plane and over space.
+    .startSize = 72, .startSizeVar = 16, .endSize = 24, .endSizeVar = 16,
     .startColor = {1, 1, 1, 1}, .endColor = {1, 1, 1, 1},
     .startColorVar = {1, 1, 1, 1}, .endColorVar = {1, 1, 1, 1}, .gravity = {0, 0}, .posVar = {0, 0}};
 

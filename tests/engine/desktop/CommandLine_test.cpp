@@ -18,13 +18,16 @@ TEST(CommandLine, NoArgumentsMeanAWindowWithoutLimits) {
     EXPECT_FALSE(o.gallery);
     EXPECT_FALSE(o.frames || o.seed || o.window || o.reportPath || o.dataDir || o.assetsDir);
     EXPECT_TRUE(o.screenshots.empty());
+    EXPECT_EQ(o.ads, desktop::AdsMode::Fill);
+    EXPECT_FALSE(o.openLinks);
     EXPECT_EQ(o.frameLimit(), 0u);
 }
 
 TEST(CommandLine, EveryFlagInBothForms) {
     const auto parsed = parseCommandLine({"--headless", "--frames", "600", "--seed=18446744073709551615", "--autoplay",
                                           "--screenshot", "5:shot.png", "--screenshot=90:out/b:c.png", "--data-dir", "d",
-                                          "--assets=a", "--window", "432x600", "--report", "r.json", "--promo-server=http://127.0.0.1:8080"});
+                                          "--assets=a", "--window", "432x600", "--report", "r.json", "--promo-server=http://127.0.0.1:8080",
+                                          "--ads=fail", "--open-links"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const HostOptions& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -37,6 +40,8 @@ TEST(CommandLine, EveryFlagInBothForms) {
     EXPECT_EQ(o.window, (WindowSize{432, 600}));
     EXPECT_EQ(o.reportPath, "r.json");
     EXPECT_EQ(o.promoServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(o.ads, desktop::AdsMode::Fail);
+    EXPECT_TRUE(o.openLinks);
     EXPECT_EQ(o.frameLimit(), 600u);
 }
 
@@ -79,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--replay", "r.txt", "--record", "s.txt"}, "do not go together"},
                       BadCase{{"--gallery", "--autoplay"}, "does not go with --gallery"},
                       BadCase{{"--gallery=1"}, "takes no value"},
-                      BadCase{{"--promo-server", "promo.example/ads"}, "--promo-server needs http://HOST"}));
+                      BadCase{{"--gallery", "--gallery-server", "127.0.0.1:8000"}, "needs an http:// or https://"},
+                      BadCase{{"--gallery-server", "http://127.0.0.1:8000"}, "needs --gallery"},
+                      BadCase{{"--promo-server", "promo.example/ads"}, "--promo-server needs http://HOST"},
+                      BadCase{{"--ads", "sometimes"}, "--ads needs fill, fail or off"}, BadCase{{"--open-links=yes"}, "takes no value"}));
 
 TEST(CommandLine, RecordAndReplayTakeAFile) {
     const auto recording = parseCommandLine({"--headless", "--autoplay", "--record", "r.txt"});
@@ -93,15 +101,18 @@ TEST(CommandLine, RecordAndReplayTakeAFile) {
 }
 
 TEST(CommandLine, GalleryGoesWithAReplay) {
-    const auto parsed = parseCommandLine({"--gallery", "--headless", "--replay", "r.txt"});
+    const auto parsed =
+        parseCommandLine({"--gallery", "--headless", "--replay", "r.txt", "--gallery-server=http://127.0.0.1:8000"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->gallery);
+    EXPECT_EQ(parsed.options->galleryServer, "http://127.0.0.1:8000");
 }
 
 TEST(CommandLine, UsageNamesEveryFlag) {
     const std::string usage = desktop::usageText("gnatwing");
     for (const char* flag : {"--headless", "--frames", "--seed", "--autoplay", "--screenshot", "--data-dir", "--assets",
-                             "--window", "--report", "--record", "--replay", "--gallery", "--promo-server"}) {
+                             "--window", "--report", "--record", "--replay", "--gallery", "--gallery-server",
+                             "--promo-server", "--ads", "--open-links"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OffscreenFrame.h"
 
 namespace {
 
@@ -65,16 +66,8 @@ protected:
     }
     void TearDown() override { setRenderer(nullptr); }
 
-    Image shoot() {
-        step();
-        std::optional<Image> frame = renderer->readFrame();
-        EXPECT_TRUE(frame);
-        return frame ? std::move(*frame) : Image();
-    }
-    // The pixel whose centre is nearest to a design point (the frame is the design size here).
-    static Pixel at(const Image& frame, Vec2 design) {
-        return frame.pixelAt(static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(1200 - design.y)));
-    }
+    Image shoot() { return testsupport::shootFrame(*this, *renderer); }
+    static Pixel at(const Image& frame, Vec2 design) { return testsupport::pixelAtDesign(frame, design); }
 
     std::unique_ptr<engine::SdlRenderer> renderer;
 };

@@ -1,0 +1,51 @@
+#include "desktop/DownloadPanel.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "ui/PanelIds.h"
+
+namespace desktop {
+namespace {
+
+constexpr float kBoxWidth = 600, kBoxHeight = 620;
+const engine::Vec2 kCentre{360, 600};
+constexpr float kTitleSize = 36, kStatusSize = 26;
+constexpr float kStatusWidth = 540;
+
+engine::Label* labelAt(const std::string& text, float size, const engine::Vec2& position) {
+    engine::Label* label = engine::Label::createWithTTF(text, panelids::kFont, size);
+    label->setTextColor({40, 45, 50, 255});
+    label->setPosition(position);
+    return label;
+}
+
+}  // namespace
+
+DownloadPanel* DownloadPanel::create(const std::string& title) {
+    auto* panel = new DownloadPanel;
+    if (!panel->initWithTitle(title)) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool DownloadPanel::initWithTitle(const std::string& title) {
+    if (!BaseDialog::init()) return false;
+    engine::LayerColor* box = engine::LayerColor::create({235, 238, 242, 255}, kBoxWidth, kBoxHeight);
+    box->setPosition(kCentre.x - kBoxWidth / 2, kCentre.y - kBoxHeight / 2);
+    addChild(box);
+    addChild(labelAt(title, kTitleSize, {kCentre.x, kCentre.y + kBoxHeight / 2 - 40}));
+    engine::Label* status = labelAt("", kStatusSize, {kCentre.x, kCentre.y - kBoxHeight / 2 + 50});
+    status->setMaxLineWidth(kStatusWidth);
+    addChild(status);
+    _status = status;
+    return true;
+}
+
+engine::Vec2 DownloadPanel::contentCentre() { return {kCentre.x, kCentre.y + 10}; }
+
+void DownloadPanel::onTouchEnded(engine::Touch*, engine::Event*) { dismiss(); }
+
+}  // namespace desktop

@@ -1,0 +1,67 @@
+#include "desktop/LinkAnswers.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "desktop/PlatformToast.h"
+#include "engine/base/Log.h"
+
+extern char** environ;
+
+namespace desktop {
+
+void LinkAnswers::share() { platformToast("Shared: a link to Gnatwing"); }
+
+void LinkAnswers::shareImage(const std::string& path) { platformToast("Shared: the picture " + path); }
+
+void LinkAnswers::rate() {
+    platformToast("Opening the store page to rate the game");
+    follow(kStorePage);
+}
+
+void LinkAnswers::gotoStore(const std::string& id) {
+    platformToast("Opening the store page");
+    follow(std::string(kStorePage) + "/" + id);
+}
+
+void LinkAnswers::openWeb(const std::string& address) {
+    platformToast("Opening the web page");
+    follow(address);
+}
+
+void LinkAnswers::callPhone(const std::string& number) { platformToast("Calling " + number); }
+
+void LinkAnswers::follow(const std::string& address) {
+    engine::log("Desktop link: %s", address.c_str());
+    if (!_opener) return;
+    if (!isWebAddress(address)) {
+        engine::log("Desktop link: not opened, not an http or https address");
+        return;
+    }
+    _opener(address);
+}
+
+bool LinkAnswers::isWebAddress(const std::string& address) {
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix(scheme);
+        if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
+}
+
+void LinkAnswers::openWithDesktop(const std::string& address) {
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        engine::log("Desktop link: can't start xdg-open");
+        return;
+    }
+    // Reaped off the main thread: the handler may take its time to hand over to a browser.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace desktop
