@@ -8,7 +8,9 @@
 //     the heaviest a level-1 boss fires) while the red level-8 volleys hit it.
 // Each iteration rebuilds the same seeded scene (untimed) and times 60 frames of it; "frame" is the
 // time of one of those frames. Argument 0 runs headless (no renderer), 1 draws every frame into the
-// offscreen software surface of the SDL renderer.
+// offscreen software surface of the SDL renderer. "allocations" is heap allocations per frame.
+// MakeBullet counts the allocations of making one bullet (the player's or a fly's) and adding it to
+// the play layer, which starts its body and its flight.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "app/AppManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsBody.h"
@@ -188,6 +192,7 @@ void runScenario(benchmark::State& state, void (*build)()) {
         }
     }
     Load load;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         director().setRenderer(nullptr);
@@ -196,13 +201,17 @@ void runScenario(benchmark::State& state, void (*build)()) {
         countLoad(director().getRunningScene(), load);
         director().setRenderer(renderer.get());
         state.ResumeTiming();
+        const std::uint64_t before = bench::allocationsSoFar();
         for (int i = 0; i < kTimedFrames; ++i) frame();
+        allocations += bench::allocationsSoFar() - before;
     }
     director().setRenderer(nullptr);
     state.counters["flies"] = load.flies;
     state.counters["bullets"] = load.bullets;
     state.counters["items"] = load.items;
     state.counters["particles"] = load.particles;
+    state.counters["allocations"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * kTimedFrames);
     state.counters["frame"] =
         benchmark::Counter(kTimedFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -210,8 +219,27 @@ void runScenario(benchmark::State& state, void (*build)()) {
 void BM_GameFrame_Wave(benchmark::State& state) { runScenario(state, buildWaveScene); }
 void BM_GameFrame_BossVolley(benchmark::State& state) { runScenario(state, buildBossScene); }
 
+void BM_MakeBullet(benchmark::State& state) {
+    const bool isMain = state.range(0) == 1;
+    BenchPlayScreen* screen = newRun(1);
+    director().setRenderer(nullptr);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench::allocationsSoFar();
+        BulletModel* bullet = BulletModel::create(isMain, isMain ? BulletModel::kTypeRed : 0, 1, 0);
+        screen->playLayer()->addChild(bullet);
+        allocations += bench::allocationsSoFar() - before;
+        state.PauseTiming();
+        bullet->removeFromParent();
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_GameFrame_Wave)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_GameFrame_BossVolley)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_MakeBullet)->Arg(0)->Arg(1)->ArgName("players")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

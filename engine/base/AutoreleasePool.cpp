@@ -18,14 +18,15 @@ void AutoreleasePool::add(Ref* object) {
 
 void AutoreleasePool::drain() {
     // Releasing may destroy objects whose destructors autorelease others: loop until empty.
+    // The two lists trade places, so both keep their memory from frame to frame.
     for (;;) {
-        std::vector<Ref*> batch;
         {
             std::lock_guard lock(_mutex);
             if (_objects.empty()) return;
-            batch.swap(_objects);
+            _draining.swap(_objects);
         }
-        for (Ref* object : batch) object->release();
+        for (Ref* object : _draining) object->release();
+        _draining.clear();
     }
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<Ref*> _objects;
+    std::vector<Ref*> _draining;  // the main thread's, during drain()
 };
 
 }  // namespace engine

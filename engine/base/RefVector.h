@@ -43,10 +43,27 @@ public:
         object->release();
     }
     void popBack() { erase(_items.size() - 1); }
+    // Releases every element; the list keeps its memory for what is added next.
     void clear() {
         std::vector<T*> old;
         old.swap(_items);
         for (T* object : old) object->release();
+        old.clear();
+        if (_items.empty()) _items.swap(old);
+    }
+    // Becomes a copy of `other` in the memory this list already has.
+    void assign(const RefVector& other) {
+        if (&other == this) return;
+        for (T* object : other._items) object->retain();
+        const auto oldCount = static_cast<std::ptrdiff_t>(_items.size());
+        _items.insert(_items.end(), other._items.begin(), other._items.end());
+        for (std::ptrdiff_t i = 0; i < oldCount; ++i) _items[static_cast<std::size_t>(i)]->release();
+        _items.erase(_items.begin(), _items.begin() + oldCount);
+    }
+    // Reorders in place; what is retained stays retained.
+    template <typename Before>
+    void sort(Before before) {
+        std::sort(_items.begin(), _items.end(), before);
     }
 
     bool contains(const T* object) const { return std::find(_items.begin(), _items.end(), object) != _items.end(); }

@@ -1,8 +1,6 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -18,10 +16,11 @@ namespace engine {
 
 namespace {
 
-using DrawRanks = std::unordered_map<const Node*, std::size_t>;
+constexpr std::size_t kUnranked = 0;
 
-// Numbers the wanted nodes in drawing order (children with z < 0, the node, the other children).
-void rankInDrawingOrder(Node* node, const std::unordered_set<const Node*>& wanted, DrawRanks& ranks,
+// Numbers the wanted nodes (ascending addresses) in drawing order: children with z < 0, the node,
+// then the other children. Ranks start at 1; nodes outside the tree keep kUnranked.
+void rankInDrawingOrder(Node* node, const std::vector<const Node*>& wanted, std::vector<std::size_t>& ranks,
                         std::size_t& next) {
     node->sortAllChildren();
     const std::vector<Node*>& children = node->getChildren();
@@ -29,7 +28,8 @@ void rankInDrawingOrder(Node* node, const std::unordered_set<const Node*>& wante
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         rankInDrawingOrder(children[i], wanted, ranks, next);
     }
-    if (wanted.count(node)) ranks[node] = next;
+    const auto found = std::lower_bound(wanted.begin(), wanted.end(), node);
+    if (found != wanted.end() && *found == node) ranks[static_cast<std::size_t>(found - wanted.begin())] = next;
     ++next;
     for (; i < children.size(); ++i) rankInDrawingOrder(children[i], wanted, ranks, next);
 }
@@ -69,6 +69,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->_fixedPriority = fixedPriority;
     listener->_registrationOrder = _nextRegistration++;
     _listeners.emplace_back(listener);
+    registrationsChanged();
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
@@ -78,7 +79,14 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
     return listener->isRegistered() ? listener : nullptr;
 }
 
+void EventDispatcher::registrationsChanged() {
+    // Dropped at once, so the lists hold no removed listener alive.
+    _sortedAll = SortedList();
+    for (auto& [id, sorted] : _sortedById) sorted = SortedList();
+}
+
 void EventDispatcher::unregister(EventListener* listener) {
+    registrationsChanged();
     listener->_registered = false;
     listener->_node = nullptr;
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) touch->_claimedTouches.clear();
@@ -136,50 +144,78 @@ bool EventDispatcher::isCallable(const EventListener& listener) const {
     return !node || (node->isRunning() && !node->isPaused());
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(const std::string* listenerId) {
-    std::vector<RefPtr<EventListener>> lowFixed, sceneGraph, highFixed;
+bool EventDispatcher::isCurrent(const SortedList& sorted) const {
+    if (!sorted.listeners) return false;
+    if (!sorted.followsSceneGraph) return true;
+    return sorted.treeVersion == Node::getTreeVersion() && sorted.scene == Director::getInstance()->getRunningScene();
+}
+
+std::shared_ptr<const EventDispatcher::ListenerList> EventDispatcher::sortedListeners(const std::string* listenerId) {
+    SortedList& sorted = listenerId ? _sortedById[*listenerId] : _sortedAll;
+    if (!isCurrent(sorted)) sortInto(sorted, listenerId);
+    return sorted.listeners;
+}
+
+void EventDispatcher::sortInto(SortedList& sorted, const std::string* listenerId) {
+    _lowFixed.clear();
+    _sceneGraph.clear();
+    _highFixed.clear();
     for (const RefPtr<EventListener>& listener : _listeners) {
         if (listenerId && listener->_listenerId != *listenerId) continue;
         if (listener->_node) {
-            sceneGraph.push_back(listener);
+            _sceneGraph.push_back(listener);
         } else if (listener->_fixedPriority < 0) {
-            lowFixed.push_back(listener);
+            _lowFixed.push_back(listener);
         } else {
-            highFixed.push_back(listener);
+            _highFixed.push_back(listener);
         }
     }
     auto byFixedPriority = [](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-        return a->_fixedPriority < b->_fixedPriority;
+        return a->_fixedPriority != b->_fixedPriority ? a->_fixedPriority < b->_fixedPriority
+                                                      : a->_registrationOrder < b->_registrationOrder;
     };
-    std::stable_sort(lowFixed.begin(), lowFixed.end(), byFixedPriority);
-    std::stable_sort(highFixed.begin(), highFixed.end(), byFixedPriority);
+    std::sort(_lowFixed.begin(), _lowFixed.end(), byFixedPriority);
+    std::sort(_highFixed.begin(), _highFixed.end(), byFixedPriority);
+    sortBySceneGraph(_sceneGraph);
+    const std::size_t sceneGraphCount = _sceneGraph.size();
 
+    // A list no dispatch is walking is refilled in place; otherwise the walk keeps the old one.
+    if (!sorted.listeners || sorted.listeners.use_count() > 1) sorted.listeners = std::make_shared<ListenerList>();
+    ListenerList& all = *sorted.listeners;
+    all.clear();
+    for (ListenerList* group : {&_lowFixed, &_sceneGraph, &_highFixed}) {
+        for (RefPtr<EventListener>& listener : *group) all.push_back(std::move(listener));
+        group->clear();
+    }
+    sorted.followsSceneGraph = sceneGraphCount > 1;
+    sorted.treeVersion = Node::getTreeVersion();
+    sorted.scene = Director::getInstance()->getRunningScene();
+}
+
+void EventDispatcher::sortBySceneGraph(ListenerList& listeners) {
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (sceneGraph.size() > 1 && scene) {
-        std::unordered_set<const Node*> wanted;
-        for (const auto& listener : sceneGraph) wanted.insert(listener->_node);
-        DrawRanks ranks;
-        std::size_t next = 0;
-        rankInDrawingOrder(scene, wanted, ranks, next);
-        auto rank = [&](const RefPtr<EventListener>& l) {
-            auto it = ranks.find(l->_node);
-            return it == ranks.end() ? 0 : it->second + 1;  // nodes outside the scene go last
-        };
-        // The node drawn last is on top and is asked first.
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const auto& a, const auto& b) { return rank(a) > rank(b); });
-    }
-
-    std::vector<RefPtr<EventListener>> all;
-    all.reserve(lowFixed.size() + sceneGraph.size() + highFixed.size());
-    for (auto* group : {&lowFixed, &sceneGraph, &highFixed}) {
-        for (auto& listener : *group) all.push_back(std::move(listener));
-    }
-    return all;
+    if (listeners.size() < 2 || !scene) return;
+    _rankedNodes.clear();
+    for (const RefPtr<EventListener>& listener : listeners) _rankedNodes.push_back(listener->_node);
+    std::sort(_rankedNodes.begin(), _rankedNodes.end());
+    _rankedNodes.erase(std::unique(_rankedNodes.begin(), _rankedNodes.end()), _rankedNodes.end());
+    _ranks.assign(_rankedNodes.size(), kUnranked);
+    std::size_t next = kUnranked + 1;
+    rankInDrawingOrder(scene, _rankedNodes, _ranks, next);
+    auto rank = [&](const RefPtr<EventListener>& l) {
+        const auto found = std::lower_bound(_rankedNodes.begin(), _rankedNodes.end(), l->_node);
+        return _ranks[static_cast<std::size_t>(found - _rankedNodes.begin())];
+    };
+    // The node drawn last is on top and is asked first; nodes outside the scene go last; ties in
+    // order of registration.
+    std::sort(listeners.begin(), listeners.end(), [&](const auto& a, const auto& b) {
+        const std::size_t ra = rank(a), rb = rank(b);
+        return ra != rb ? ra > rb : a->_registrationOrder < b->_registrationOrder;
+    });
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::getListeners(const std::string& listenerId) {
-    std::vector<RefPtr<EventListener>> listeners = sortedListeners(&listenerId);
+    std::vector<RefPtr<EventListener>> listeners = *sortedListeners(&listenerId);
     std::erase_if(listeners, [&](const auto& l) { return !isCallable(*l); });
     return listeners;
 }
@@ -188,7 +224,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::getListeners(const std::stri
 
 void EventDispatcher::dispatchEvent(Event& event) {
     if (!_enabled) return;
-    for (const RefPtr<EventListener>& listener : sortedListeners(&event.getListenerId())) {
+    const std::shared_ptr<const ListenerList> sorted = sortedListeners(&event.getListenerId());
+    for (const RefPtr<EventListener>& listener : *sorted) {
         if (!isCallable(*listener)) continue;
         event.setCurrentTarget(listener->_node);
         listener->onEvent(event);
@@ -238,9 +275,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, const Vec2& l
 
 void EventDispatcher::dispatchTouchBegan(Touch* touch) {
     if (!_enabled) return;
-    const std::string id = EventTouch::kListenerId;
     EventTouch event(TouchPhase::Began, touch);
-    for (const RefPtr<EventListener>& listener : sortedListeners(&id)) {
+    const std::shared_ptr<const ListenerList> sorted = sortedListeners(&EventTouch::listenerIdString());
+    for (const RefPtr<EventListener>& listener : *sorted) {
         auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener.get());
         if (!one || !isCallable(*one) || !one->onTouchBegan) continue;
         event.setCurrentTarget(one->getAssociatedNode());
@@ -255,10 +292,10 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
 
 void EventDispatcher::dispatchClaimedTouch(TouchPhase phase, Touch* touch) {
     if (!_enabled) return;
-    const std::string id = EventTouch::kListenerId;
     EventTouch event(phase, touch);
     const bool finishing = phase != TouchPhase::Moved;
-    for (const RefPtr<EventListener>& listener : sortedListeners(&id)) {
+    const std::shared_ptr<const ListenerList> sorted = sortedListeners(&EventTouch::listenerIdString());
+    for (const RefPtr<EventListener>& listener : *sorted) {
         auto* one = dynamic_cast<EventListenerTouchOneByOne*>(listener.get());
         if (!one || !one->hasClaimed(touch->getId()) || !isCallable(*one)) continue;
         if (finishing) std::erase(one->_claimedTouches, touch->getId());

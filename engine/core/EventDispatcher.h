@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -75,7 +77,8 @@ public:
     // priority order. A listener removed or disabled by an earlier call is skipped.
     template <typename T, typename F>
     void forEachListener(F&& fn) {
-        for (const RefPtr<EventListener>& listener : sortedListeners(nullptr)) {
+        const std::shared_ptr<const ListenerList> sorted = sortedListeners(nullptr);
+        for (const RefPtr<EventListener>& listener : *sorted) {
             if (!isCallable(*listener)) continue;
             if (T* typed = dynamic_cast<T*>(listener.get())) fn(typed);
         }
@@ -84,10 +87,25 @@ public:
     std::size_t getListenerCount() const { return _listeners.size(); }
 
 private:
+    using ListenerList = std::vector<RefPtr<EventListener>>;
+    // A priority order worked out once and kept until registrations change, or the scene graph
+    // does while the order depends on it.
+    struct SortedList {
+        std::shared_ptr<ListenerList> listeners;
+        std::uint64_t treeVersion = 0;
+        const Node* scene = nullptr;
+        bool followsSceneGraph = false;  // more than one scene-graph listener
+    };
+
     void addListener(EventListener* listener, Node* node, int fixedPriority);
     void unregister(EventListener* listener);
-    // Registered listeners (of one id, or all when `listenerId` is null) in priority order.
-    std::vector<RefPtr<EventListener>> sortedListeners(const std::string* listenerId);
+    void registrationsChanged();
+    // Registered listeners (of one id, or all when `listenerId` is null) in priority order. A
+    // dispatch keeps the list it walks, so handlers that change registrations get a new one.
+    std::shared_ptr<const ListenerList> sortedListeners(const std::string* listenerId);
+    bool isCurrent(const SortedList& sorted) const;
+    void sortInto(SortedList& sorted, const std::string* listenerId);
+    void sortBySceneGraph(ListenerList& listeners);
     bool isCallable(const EventListener& listener) const;
     void dispatchTouchBegan(Touch* touch);
     void dispatchClaimedTouch(TouchPhase phase, Touch* touch);
@@ -95,6 +113,12 @@ private:
     bool _enabled = true;
     std::uint64_t _nextRegistration = 0;
     std::vector<RefPtr<EventListener>> _listeners;  // in registration order
+    SortedList _sortedAll;
+    std::unordered_map<std::string, SortedList> _sortedById;
+    // Working memory of sorting, kept between sorts.
+    ListenerList _lowFixed, _sceneGraph, _highFixed;
+    std::vector<const Node*> _rankedNodes;  // ascending addresses
+    std::vector<std::size_t> _ranks;        // of _rankedNodes, in drawing order
     std::map<int, RefPtr<Touch>> _activeTouches;
 };
 

@@ -9,8 +9,12 @@ class EventKeyboard : public Event {
 public:
     using KeyCode = engine::KeyCode;
     static constexpr const char* kListenerId = "__keyboard";
+    static const std::string& listenerIdString() {
+        static const std::string id = kListenerId;
+        return id;
+    }
 
-    EventKeyboard(KeyCode keyCode, bool pressed) : Event(kListenerId), _keyCode(keyCode), _pressed(pressed) {}
+    EventKeyboard(KeyCode keyCode, bool pressed) : Event(&listenerIdString()), _keyCode(keyCode), _pressed(pressed) {}
 
     KeyCode getKeyCode() const { return _keyCode; }
     bool isPressed() const { return _pressed; }

@@ -8,8 +8,12 @@ namespace engine {
 class EventTouch : public Event {
 public:
     static constexpr const char* kListenerId = "__touch_one_by_one";
+    static const std::string& listenerIdString() {
+        static const std::string id = kListenerId;
+        return id;
+    }
 
-    EventTouch(TouchPhase phase, Touch* touch) : Event(kListenerId), _phase(phase), _touch(touch) {}
+    EventTouch(TouchPhase phase, Touch* touch) : Event(&listenerIdString()), _phase(phase), _touch(touch) {}
 
     TouchPhase getPhase() const { return _phase; }
     Touch* getTouch() const { return _touch; }

@@ -5,7 +5,7 @@
 namespace engine {
 
 PhysicsContact::PhysicsContact(const ContactDetector& detector, const ContactCandidate& candidate)
-    : Event(kListenerId),
+    : Event(&listenerIdString()),
       _shapeA(candidate.shapeA),
       _shapeB(candidate.shapeB),
       _detector(&detector),

@@ -23,6 +23,10 @@ struct PhysicsContactData {
 class PhysicsContact : public Event {
 public:
     static constexpr const char* kListenerId = "__physics_contact";
+    static const std::string& listenerIdString() {
+        static const std::string id = kListenerId;
+        return id;
+    }
 
     // A pair found by `detector` in this step; its points are worked out when first asked for, so
     // the detector must keep the step's placements while the contact is dispatched.

@@ -73,6 +73,8 @@ AudioEngine& AudioEngine::getInstance() {
 AudioEngine::AudioEngine() : _impl(std::make_unique<Impl>()) { AudioDevice::instance(); }
 AudioEngine::~AudioEngine() = default;
 
+bool AudioEngine::openDevice() { return _impl->channels() != nullptr; }
+
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { _impl->loadMusic(path); }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {

@@ -11,6 +11,10 @@ class AudioEngine {
 public:
     static AudioEngine& getInstance();
 
+    // Opens the audio device now instead of at the first sound: opening can take a tenth of a
+    // second, too long for a frame. False when no device (not even the dummy one) opens.
+    bool openDevice();
+
     // Background music.
     void preloadBackgroundMusic(const std::string& path);
     // Replaces whatever track was loaded before; restarts from the beginning.

@@ -3,20 +3,26 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlMaskStack.h"
 #include "engine/render/SdlTextureStore.h"
+#include "engine/render/SoftwareRectangleCopy.h"
 #include "engine/render/SoftwareTriangleSplit.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
 
-SDL_BlendMode toSdlBlend(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+// Alpha blending of opaque pixels is a plain copy: skipping the blend saves reading the target.
+SDL_BlendMode toSdlBlend(BlendMode blend, const Texture2D* texture, std::span<const Vertex> vertices) {
+    if (blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+    if (texture && !texture->isOpaque()) return SDL_BLENDMODE_BLEND;
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 int toPixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
@@ -35,6 +41,7 @@ struct SdlRenderer::Batch {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<SDL_Vertex> converted;  // the software path's draw call in frame pixels
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, const Size& frameSize, bool presents)
@@ -46,7 +53,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, cons
       _masks(std::make_unique<SdlMaskStack>(renderer)),
       _batch(std::make_unique<Batch>()) {
     SDL_RendererInfo info;
-    _separateTriangles = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _softwareRasteriser = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -154,7 +161,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
         sdlTexture = _textures->get(*texture);
         if (!sdlTexture) return;
     }
-    const SDL_BlendMode sdlBlend = mode == DrawMode::Normal ? toSdlBlend(blend) : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode sdlBlend = mode == DrawMode::Normal ? toSdlBlend(blend, texture, vertices) : SDL_BLENDMODE_BLEND;
     if (sdlTexture != _batch->texture || sdlBlend != _batch->blend) {
         flush();
         _batch->texture = sdlTexture;
@@ -172,17 +179,50 @@ void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<c
                           {v.texCoord.x, v.texCoord.y}};
     };
     if (mode != DrawMode::Normal) coverStencilArea(vertices, scaleX, scaleY, design.height);
-    if (_separateTriangles) {
-        const std::size_t first = _batch->vertices.size();
-        for (std::size_t i = 0; i < whole; ++i) _batch->vertices.push_back(toSdl(vertices[indices[i]]));
-        if (sdlTexture) splitForSoftwareRasteriser(_batch->vertices, first, texture->getPixelsWide(), texture->getPixelsHigh());
-        // Explicit distinct indices: without any, SDL still takes two triangles for a rectangle.
-        while (_batch->indices.size() < _batch->vertices.size()) _batch->indices.push_back(static_cast<int>(_batch->indices.size()));
+    if (_softwareRasteriser) {
+        _batch->converted.clear();
+        for (const Vertex& v : vertices) _batch->converted.push_back(toSdl(v));
+        appendForSoftware(indices.first(whole), sdlTexture ? texture : nullptr);
         return;
     }
     const int base = static_cast<int>(_batch->vertices.size());
     for (const Vertex& v : vertices) _batch->vertices.push_back(toSdl(v));
     for (std::size_t i = 0; i < whole; ++i) _batch->indices.push_back(base + indices[i]);
+}
+
+void SdlRenderer::appendForSoftware(std::span<const std::uint16_t> indices, Texture2D* texture) {
+    Batch& batch = *_batch;
+    const std::span<const SDL_Vertex> converted = batch.converted;
+    std::size_t loneStart = batch.vertices.size();
+    // Lone triangles keep three vertices of their own: sharing none, SDL never takes two of them
+    // for a rectangle, and large ones can be cut without cracks.
+    const auto endLoneTriangles = [&] {
+        if (texture) splitForSoftwareRasteriser(batch.vertices, loneStart, texture->getPixelsWide(), texture->getPixelsHigh());
+        for (std::size_t i = loneStart; i < batch.vertices.size(); ++i) batch.indices.push_back(static_cast<int>(i));
+        loneStart = batch.vertices.size();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array<int, 3> first{indices[i], indices[i + 1], indices[i + 2]};
+        if (i + 5 < indices.size()) {
+            const std::array<int, 3> second{indices[i + 3], indices[i + 4], indices[i + 5]};
+            if (const auto corners = softwareRectangleCorners(converted, first, second, texture != nullptr, batch.blend)) {
+                endLoneTriangles();
+                appendRectangle(*corners);
+                loneStart = batch.vertices.size();
+                i += 3;
+                continue;
+            }
+        }
+        for (int index : first) batch.vertices.push_back(converted[static_cast<std::size_t>(index)]);
+    }
+    endLoneTriangles();
+}
+
+void SdlRenderer::appendRectangle(const std::array<int, 4>& corners) {
+    Batch& batch = *_batch;
+    const int base = static_cast<int>(batch.vertices.size());
+    for (int index : corners) batch.vertices.push_back(batch.converted[static_cast<std::size_t>(index)]);
+    for (int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + corner);
 }
 
 void SdlRenderer::coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight) {
@@ -237,6 +277,7 @@ void SdlRenderer::flush() {
         SDL_RenderGeometry(_renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
         applyClip(false);
+        if (_drawListObserver) _drawListObserver->onGeometry(batch.texture, batch.blend, batch.vertices, batch.indices);
     }
     batch.vertices.clear();
     batch.indices.clear();

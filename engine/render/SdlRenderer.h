@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/render/DrawListObserver.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -46,6 +48,10 @@ public:
     std::string getDriverName() const;
     // Engine textures currently uploaded.
     std::size_t getUploadedTextureCount() const;
+    // Not owned; null stops the telling. For draw-list capture.
+    void setDrawListObserver(DrawListObserver* observer) { _drawListObserver = observer; }
+    // The SDL renderer underneath, for a bare-SDL replay of captured draw lists.
+    SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
 protected:
     void willChangeClip() override { flush(); }
@@ -55,6 +61,10 @@ private:
 
     struct Batch;
     void flush();
+    // The software renderer's share of a draw call, from the batch's converted vertices.
+    void appendForSoftware(std::span<const std::uint16_t> indices, Texture2D* texture);
+    // Two triangles SDL copies as this rectangle (top-left, top-right, bottom-right, bottom-left).
+    void appendRectangle(const std::array<int, 4>& corners);
     // The design size vertices are given in (the frame size when none is set).
     Size designInUse() const;
     // Frame pixels per design unit on each axis.
@@ -74,12 +84,14 @@ private:
     std::unique_ptr<SdlTextureStore> _textures;
     std::unique_ptr<SdlMaskStack> _masks;
     std::unique_ptr<Batch> _batch;
+    DrawListObserver* _drawListObserver = nullptr;
     bool _inFrame = false;
     // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which
-    // loses rotations by 90 degrees; triangles that share no vertex index keep it on its triangle
-    // path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h). (Textures
-    // only two texels wide it mis-samples on either path.)
-    bool _separateTriangles = false;
+    // is fast but loses rotations by 90 degrees: quads it copies right share their corners
+    // (SoftwareRectangleCopy.h), every other triangle has vertices of its own, which keeps it on the
+    // triangle path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h).
+    // (Textures only two texels wide it mis-samples on either path.)
+    bool _softwareRasteriser = false;
 };
 
 }  // namespace engine

@@ -14,10 +14,17 @@ std::uint64_t nextTextureId() {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+bool allOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> pixels)
-    : _width(width), _height(height), _pixels(std::move(pixels)), _id(nextTextureId()) {}
+    : _width(width), _height(height), _pixels(std::move(pixels)), _opaque(allOpaque(_pixels)), _id(nextTextureId()) {}
 
 Texture2D::~Texture2D() { TextureLifetime::instance().textureDestroyed(_id); }
 

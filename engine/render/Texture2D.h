@@ -24,6 +24,8 @@ public:
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     const std::vector<std::uint8_t>& getPixels() const { return _pixels; }
+    // Every pixel fully opaque: drawn without blending, it looks the same.
+    bool isOpaque() const { return _opaque; }
     // Bumped when the pixels change so backends re-upload.
     std::uint64_t getGeneration() const { return _generation; }
     // Process-unique id; backends key their uploads by it, never by address. Backends learn of a
@@ -39,6 +41,7 @@ private:
     int _width;
     int _height;
     std::vector<std::uint8_t> _pixels;
+    bool _opaque;
     std::uint64_t _generation = 1;
     std::uint64_t _id;
     std::string _key;

@@ -55,19 +55,23 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
 }
 
 void TextureCache::addImageAsync(const std::string& path, LoadCallback callback) {
-    if (Texture2D* cached = getTextureForKey(path)) {
+    addImageAsync(path, [path] { return readAndDecode(path); }, std::move(callback));
+}
+
+void TextureCache::addImageAsync(const std::string& key, Decoder decode, LoadCallback callback) {
+    if (Texture2D* cached = getTextureForKey(key)) {
         RefPtr<Texture2D> keep(cached);
         MainThreadQueue::instance().post([keep, callback = std::move(callback)] {
             if (callback) callback(keep.get());
         });
         return;
     }
-    auto& waiting = _waiting[path];
+    auto& waiting = _waiting[key];
     waiting.push_back(std::move(callback));
     if (waiting.size() > 1) return;  // already on its way
     {
         std::lock_guard lock(_queueMutex);
-        _queue.push_back(path);
+        _queue.push_back({key, std::move(decode)});
         if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
     }
     _queueChanged.notify_one();
@@ -75,17 +79,18 @@ void TextureCache::addImageAsync(const std::string& path, LoadCallback callback)
 
 void TextureCache::workerLoop() {
     for (;;) {
-        std::string path;
+        Job job;
         {
             std::unique_lock lock(_queueMutex);
             _queueChanged.wait(lock, [this] { return _stopping || !_queue.empty(); });
             if (_stopping) return;
-            path = std::move(_queue.front());
+            job = std::move(_queue.front());
             _queue.pop_front();
         }
-        std::optional<Image> image = readAndDecode(path);
-        MainThreadQueue::instance().post(
-            [this, path, image = std::move(image)]() mutable { finishAsyncLoad(path, std::move(image)); });
+        std::optional<Image> image = job.decode();
+        MainThreadQueue::instance().post([this, key = std::move(job.key), image = std::move(image)]() mutable {
+            finishAsyncLoad(key, std::move(image));
+        });
     }
 }
 

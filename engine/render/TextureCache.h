@@ -20,6 +20,8 @@ namespace engine {
 class TextureCache {
 public:
     using LoadCallback = std::function<void(Texture2D* texture)>;
+    // Makes the pixels of a texture off the main thread; nothing on failure (having logged why).
+    using Decoder = std::function<std::optional<Image>()>;
 
     static TextureCache& getInstance();
     ~TextureCache();
@@ -37,6 +39,10 @@ public:
     // through the queue so the callback never runs inside this call. Loads of the same path share
     // one decode.
     void addImageAsync(const std::string& path, LoadCallback callback);
+    // The same for pixels that come from elsewhere than a file of that path: `decode` runs on the
+    // worker thread and must touch nothing the main thread changes; the texture is cached under
+    // `key`.
+    void addImageAsync(const std::string& key, Decoder decode, LoadCallback callback);
 
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
@@ -59,7 +65,11 @@ private:
     // Shared with the worker.
     std::mutex _queueMutex;
     std::condition_variable _queueChanged;
-    std::deque<std::string> _queue;
+    struct Job {
+        std::string key;
+        Decoder decode;
+    };
+    std::deque<Job> _queue;
     bool _stopping = false;
     std::thread _worker;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -23,7 +24,40 @@ std::uint64_t g_nextOrderOfArrival = 1;
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
 
+// Bumped by every change of a parent, child or z-order anywhere.
+std::uint64_t g_treeVersion = 0;
+
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+
+// The retained copies of children that visit() walks, one list per depth of the walk, kept from
+// frame to frame so drawing allocates nothing once the lists have grown. Main thread.
+class VisitedChildren {
+public:
+    explicit VisitedChildren(const RefVector<Node>& children) {
+        if (lists().size() <= depth()) lists().push_back(std::make_unique<RefVector<Node>>());
+        _list = lists()[depth()].get();
+        ++depth();
+        _list->assign(children);
+    }
+    ~VisitedChildren() {
+        _list->clear();
+        --depth();
+    }
+    VisitedChildren(const VisitedChildren&) = delete;
+    VisitedChildren& operator=(const VisitedChildren&) = delete;
+    const RefVector<Node>& list() const { return *_list; }
+
+private:
+    static std::vector<std::unique_ptr<RefVector<Node>>>& lists() {
+        static std::vector<std::unique_ptr<RefVector<Node>>> byDepth;
+        return byDepth;
+    }
+    static std::size_t& depth() {
+        static std::size_t current = 0;
+        return current;
+    }
+    RefVector<Node>* _list;
+};
 
 }  // namespace
 
@@ -80,6 +114,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     }
     assertChildrenNotWalked();
     _children.pushBack(child);
+    ++g_treeVersion;
     child->_parent = this;
     child->_tag = tag;
     child->_localZOrder = localZOrder;
@@ -111,6 +146,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     child->_parent = nullptr;
     assertChildrenNotWalked();
     _children.eraseObject(child);
+    ++g_treeVersion;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
 }
@@ -127,6 +163,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     assertChildrenNotWalked();
     RefVector<Node> leaving(std::move(_children));
     _childrenNeedSort = false;
+    ++g_treeVersion;
     for (Node* child : leaving) {
         if (child->_parent != this) continue;
         if (_running) {
@@ -173,6 +210,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = g_nextOrderOfArrival++;
     _childrenNeedSort = true;
+    ++g_treeVersion;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -184,20 +222,19 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+std::uint64_t Node::getTreeVersion() { return g_treeVersion; }
+
 void Node::sortAllChildren() {
     if (!_childrenNeedSort) return;
     _childrenNeedSort = false;
-    std::vector<Node*> order = _children.data();
+    // Arrival numbers are unique, so the order is total and sorting needs no stable buffer.
     auto before = [](const Node* a, const Node* b) {
         return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
                                                   : a->_orderOfArrival < b->_orderOfArrival;
     };
-    if (std::is_sorted(order.begin(), order.end(), before)) return;
-    std::sort(order.begin(), order.end(), before);
-    RefVector<Node> sorted;
-    for (Node* child : order) sorted.pushBack(child);
+    if (std::is_sorted(_children.begin(), _children.end(), before)) return;
     assertChildrenNotWalked();
-    _children = std::move(sorted);
+    _children.sort(before);
 }
 
 // --- geometry ---
@@ -458,7 +495,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         return;
     }
     // Drawing may change the tree (a draw that removes a node): walk a retained copy.
-    const RefVector<Node> children(_children);
+    const VisitedChildren visited(_children);
+    const RefVector<Node>& children = visited.list();
     std::size_t i = 0;
     for (; i < children.size() && children.at(i)->_localZOrder < 0; ++i) {
         if (children.at(i)->_parent == this) children.at(i)->visit(renderer, nodeToWorld);

@@ -53,6 +53,9 @@ public:
     int getLocalZOrder() const { return _localZOrder; }
     // Children sorted by (z, arrival order); done lazily before drawing and hit testing.
     void sortAllChildren();
+    // Changes whenever any node gains or loses a child or a child's z-order changes, so that
+    // orders derived from the whole tree (listener priorities) know when to be worked out again.
+    static std::uint64_t getTreeVersion();
 
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }

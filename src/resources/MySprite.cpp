@@ -27,10 +27,20 @@ engine::Scale9Sprite* nineOf(engine::Sprite* sprite, const engine::Rect& area, c
 
 }  // namespace
 
+namespace {
+
+std::optional<engine::Image> decodePacked(const DataResZip& entry, const std::string& key) {
+    const std::vector<std::uint8_t> bytes = PackedImage::extract(entry, key);
+    if (bytes.empty()) return std::nullopt;
+    return engine::Image::decode(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
 engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     Res* res = Res::getInstance();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
-    const std::string key = res->getImg(imageId);
+    const std::string& key = res->getImg(imageId);
     if (engine::Texture2D* cached = key.empty() ? nullptr : cache.getTextureForKey(key)) return cached;
     if (imageId < 0) return nullptr;
     if (key.empty()) {
@@ -40,11 +50,25 @@ engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     const DataResZip* entry = res->getZip(imageId);
     if (entry == nullptr || entry->_size == 0) return cache.addImage(key);
 
-    const std::vector<std::uint8_t> bytes = PackedImage::extract(*entry, key);
-    if (bytes.empty()) return nullptr;
-    const std::optional<engine::Image> image = engine::Image::decode(bytes.data(), bytes.size());
+    const std::optional<engine::Image> image = decodePacked(*entry, key);
     if (!image) return nullptr;
     return cache.addImage(*image, key);
+}
+
+void MySprite::decodeAhead(std::span<const int> imageIds) {
+    Res* res = Res::getInstance();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (int imageId : imageIds) {
+        const std::string& key = res->getImg(imageId);
+        if (key.empty() || cache.getTextureForKey(key)) continue;
+        const DataResZip* entry = res->getZip(imageId);
+        if (entry == nullptr || entry->_size == 0) {
+            cache.addImageAsync(key, nullptr);
+            continue;
+        }
+        // The worker gets copies: the pack's tables belong to the main thread.
+        cache.addImageAsync(key, [entry = *entry, key] { return decodePacked(entry, key); }, nullptr);
+    }
 }
 
 engine::Sprite* MySprite::create(int imageId) {

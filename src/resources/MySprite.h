@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "engine/math/Geometry.h"
 #include "engine/math/Vec2.h"
 
@@ -17,6 +19,10 @@ public:
     // from the resource pack (header restored) or, for an id without packed bytes, loaded from the
     // plain path. Null when there is no such image or it does not decode.
     static engine::Texture2D* getTexttureCacle(int imageId);
+    // Decodes these images on the texture cache's worker thread and caches them as they arrive,
+    // so that a screen made later finds them ready. Images already cached or on their way are
+    // skipped; one asked for before it arrives is decoded there and then, as without this call.
+    static void decodeAhead(std::span<const int> imageIds);
 
     // Autoreleased, like every engine factory.
     static engine::Sprite* create(int imageId);

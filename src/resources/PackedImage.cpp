@@ -5,17 +5,19 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+// Never destroyed: the texture cache's worker may still be extracting an image while the process
+// runs its exit handlers, until the cache joins it.
 const std::vector<std::uint8_t>& PackedImage::pngHeader() {
-    static const std::vector<std::uint8_t> header = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A,
-                                                     0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52};
-    return header;
+    static const auto* header = new std::vector<std::uint8_t>{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A,
+                                                              0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52};
+    return *header;
 }
 
 const std::vector<std::uint8_t>& PackedImage::jpegHeader() {
-    static const std::vector<std::uint8_t> header = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46,
-                                                     0x49, 0x46, 0x00, 0x01, 0x02, 0x00, 0x00, 0x01,
-                                                     0x00, 0x01, 0x00, 0x00, 0xFF, 0xDB};
-    return header;
+    static const auto* header = new std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46,
+                                                              0x49, 0x46, 0x00, 0x01, 0x02, 0x00, 0x00, 0x01,
+                                                              0x00, 0x01, 0x00, 0x00, 0xFF, 0xDB};
+    return *header;
 }
 
 std::vector<std::uint8_t> PackedImage::extract(const DataResZip& entry, const std::string& label) {

@@ -9,8 +9,9 @@
 
 namespace {
 
-std::string entryAt(const std::string* table, int count, int id) {
-    if (table == nullptr || id < 0 || id >= count) return std::string();
+const std::string& entryAt(const std::string* table, int count, int id) {
+    static const std::string none;
+    if (table == nullptr || id < 0 || id >= count) return none;
     return table[id];
 }
 
@@ -31,7 +32,7 @@ void Res::initRes(int lang) {
 }
 
 std::string Res::getSound(int id) const { return entryAt(_sounds, ResDefault::kSoundCount, id); }
-std::string Res::getImg(int id) const { return entryAt(_images, ResDefault::kImageCount, id); }
+const std::string& Res::getImg(int id) const { return entryAt(_images, ResDefault::kImageCount, id); }
 std::string Res::getString(int id) const { return entryAt(_strings, ResDefault::kStringCount, id); }
 
 int Res::findIdx(const std::string& path) const {

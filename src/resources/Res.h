@@ -20,10 +20,11 @@ public:
     // the pack index.
     void initRes(int lang);
 
-    // Copies of the entry at that id; the empty string for an id outside its table or before
-    // initRes chose the tables.
+    // The entry at that id; the empty string for an id outside its table or before initRes chose
+    // the tables. Image paths are asked for by every sprite made: returned without a copy, valid
+    // while the process runs.
     std::string getSound(int id) const;
-    std::string getImg(int id) const;
+    const std::string& getImg(int id) const;
     std::string getString(int id) const;
 
     // The first image id whose path equals `path`, or -1.

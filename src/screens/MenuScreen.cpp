@@ -51,6 +51,11 @@ constexpr std::array<Galaxy, kGalaxyCount> kGalaxies{{
 constexpr int kGalaxyZ = -9;
 constexpr int kRockCount = 5;
 constexpr std::array<int, kRockCount> kRockImages{img::kRock1, img::kRock2, img::kRock3, img::kRock4, img::kRock5};
+
+constexpr std::array kImagesShown{img::kBgGameplay, img::kLogo,   img::kBtPlay,  img::kBtShare, img::kBtRate,
+                                  img::kBtSoundon,  img::kGalaxy1, img::kGalaxy2, img::kGalaxy3, img::kRock1,
+                                  img::kRock2,      img::kRock3,  img::kRock4,   img::kRock5,   img::kSpace1,
+                                  img::kSpace2,     img::kStars};
 constexpr engine::Vec2 kRockRatio{0, 0.1f};
 constexpr std::uint8_t kRockOpacity = 150;
 
@@ -70,6 +75,8 @@ void addCrossing(BaseLayer* layer, int imageId, const engine::Vec2& from, const 
         engine::MoveTo::create(seconds, to), engine::Place::create(from), engine::DelayTime::create(seconds))));
 }
 }  // namespace
+
+std::span<const int> MenuScreen::imagesShown() { return kImagesShown; }
 
 MenuScreen* MenuScreen::create() {
     auto* screen = new MenuScreen();

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "framework/BaseScreen.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ class InfiniteParallaxNode;
 class MenuScreen : public BaseScreen {
 public:
     static MenuScreen* create();
+    // Every image the screen shows on its first frame, to decode before it is made.
+    static std::span<const int> imagesShown();
 
     void onCreate() override;
     void onCreateLayer(BaseLayer* layer) override;

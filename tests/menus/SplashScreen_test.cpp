@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/render/TextureCache.h"
+#include "resources/Res.h"
+
 #include "engine/core/KeyCode.h"
 #include "menus/MenuFixture.h"
 #include "screens/MenuScreen.h"
@@ -46,6 +55,21 @@ TEST_F(SplashTest, LastsOneSecondThenTheStackHoldsJustTheMenu) {
     EXPECT_EQ(splashScreen->getReferenceCount(), 1) << "only this test still holds the splash";
     EXPECT_TRUE(menu->hasKeyListener());
     EXPECT_EQ(menu->getStateBackPress(), 1);
+}
+
+TEST_F(SplashTest, TheMenusImagesAndTheSoundDeviceAreReadyBeforeTheMenuIsMade) {
+    EXPECT_FALSE(engine::AudioDevice::instance().driverName().empty()) << "opened while the app launches";
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto allCached = [&] {
+        return std::all_of(MenuScreen::imagesShown().begin(), MenuScreen::imagesShown().end(),
+                           [&](int id) { return cache.getTextureForKey(Res::getInstance()->getImg(id)) != nullptr; });
+    };
+    for (int i = 0; i < 2000 && !allCached(); ++i) {
+        engine::MainThreadQueue::instance().runPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(allCached());
+    EXPECT_NE(splash(), nullptr) << "still on the splash";
 }
 
 TEST_F(SplashTest, BackKeyDuringTheSplashDoesNothing) {

@@ -11,18 +11,34 @@
 
 namespace {
 
+// Percentiles come from a histogram: within a quarter of a percent of the true ones.
+void expectNear(double actual, double expected) { EXPECT_NEAR(actual, expected, expected * 0.0025); }
+
 TEST(FrameStats, MedianNearestRankP99AndMax) {
     desktop::FrameStats stats;
     EXPECT_EQ(stats.summary().max, 0);
     for (int i = 1; i <= 200; ++i) stats.add(i);  // 1..200 ms
     const desktop::FrameTimes times = stats.summary();
-    EXPECT_DOUBLE_EQ(times.median, 100.5);
-    EXPECT_DOUBLE_EQ(times.p99, 198);
+    expectNear(times.median, 100.5);
+    expectNear(times.p99, 198);
     EXPECT_DOUBLE_EQ(times.max, 200);
     desktop::FrameStats odd;
     for (double ms : {5.0, 1.0, 3.0}) odd.add(ms);
-    EXPECT_DOUBLE_EQ(odd.summary().median, 3);
-    EXPECT_DOUBLE_EQ(odd.summary().p99, 5);
+    expectNear(odd.summary().median, 3);
+    expectNear(odd.summary().p99, 5);
+}
+
+TEST(FrameStats, AnHourOfFramesKeepsItsPercentilesAndTimesOutOfRangeCount) {
+    desktop::FrameStats stats;
+    // 1,080,000 frames of 16.7 ms with one in 50 at 40 ms, then one frame of 0 and one of 10 minutes.
+    for (int i = 0; i < 1080000; ++i) stats.add(i % 50 == 0 ? 40.0 : 16.7);
+    stats.add(0);
+    stats.add(600000);
+    EXPECT_EQ(stats.count(), 1080002u);
+    const desktop::FrameTimes times = stats.summary();
+    expectNear(times.median, 16.7);
+    expectNear(times.p99, 40);
+    EXPECT_DOUBLE_EQ(times.max, 600000);
 }
 
 TEST(RunReport, WritesTheDocumentedFieldsAndExtras) {

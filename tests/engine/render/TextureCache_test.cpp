@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <chrono>
 #include <thread>
 
@@ -123,6 +125,31 @@ TEST_F(TextureCacheTest, AsyncLoadsArriveOnTheMainThreadAndShareOneDecode) {
     ASSERT_NE(results[0], nullptr);
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(cache.getTextureForKey("green.png"), results[0]);
+}
+
+TEST_F(TextureCacheTest, AsyncDecodersRunOffTheMainThreadAndCacheUnderTheirKey) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> decodedOnMainThread = true;
+    const auto onePixel = [&](std::uint8_t red) {
+        return [&decodedOnMainThread, mainThread, red]() -> std::optional<engine::Image> {
+            decodedOnMainThread = std::this_thread::get_id() == mainThread;
+            if (red == 0) return std::nullopt;
+            return engine::Image(1, 1, {red, 0, 0, 255});
+        };
+    };
+    int delivered = 0;
+    cache.addImageAsync("packed/red", onePixel(255), [&](Texture2D*) { ++delivered; });
+    cache.addImageAsync("packed/broken", onePixel(0), [&](Texture2D* texture) {
+        EXPECT_EQ(texture, nullptr);
+        ++delivered;
+    });
+    EXPECT_EQ(cache.getTextureForKey("packed/red"), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return delivered == 2; }));
+    EXPECT_FALSE(decodedOnMainThread);
+    Texture2D* red = cache.getTextureForKey("packed/red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getPixels()[0], 255);
+    EXPECT_EQ(cache.getTextureForKey("packed/broken"), nullptr);
 }
 
 TEST_F(TextureCacheTest, AsyncLoadOfACachedTextureStillGoesThroughTheQueue) {
