@@ -13,6 +13,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "framework/TouchForwarding.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 
@@ -106,12 +107,8 @@ void AdvGameLayer::slideIn() {
 
 void AdvGameLayer::registerTouch() {
     unRegisterTouch();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
+    auto* listener = makeTouchForwarder(this);
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     listener->retain();
     _touchListener = listener;
