@@ -42,12 +42,17 @@ TextureCache::~TextureCache() {
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* cached = getTextureForKey(path)) return cached;
     std::optional<Image> image = readAndDecode(path);
-    return image ? addImage(*image, path) : nullptr;
+    return image ? addImage(std::move(*image), path) : nullptr;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     if (Texture2D* cached = getTextureForKey(key)) return cached;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    return addImage(Image(image), key);
+}
+
+Texture2D* TextureCache::addImage(Image&& image, const std::string& key) {
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
+    Texture2D* texture = Texture2D::createWithImage(std::move(image));
     if (!texture) return nullptr;
     texture->setKey(key);
     _textures.emplace(key, texture);
@@ -97,7 +102,7 @@ void TextureCache::workerLoop() {
 void TextureCache::finishAsyncLoad(const std::string& path, std::optional<Image> image) {
     // A synchronous load may have cached the path meanwhile; that texture wins.
     Texture2D* texture = getTextureForKey(path);
-    if (!texture && image) texture = addImage(*image, path);
+    if (!texture && image) texture = addImage(std::move(*image), path);
     RefPtr<Texture2D> keep(texture);  // callbacks may remove it from the cache
     std::vector<LoadCallback> callbacks = std::move(_waiting[path]);
     _waiting.erase(path);

@@ -34,6 +34,8 @@ public:
     // Makes a texture from an already decoded image and caches it under `key` (replacing none:
     // an existing texture under the key is returned as it is).
     Texture2D* addImage(const Image& image, const std::string& key);
+    // The same, taking over the image's pixels instead of copying them.
+    Texture2D* addImage(Image&& image, const std::string& key);
     // Reads and decodes on the worker thread; `callback` runs on the main thread (through
     // MainThreadQueue) with the texture, or null on failure. A cached texture is also delivered
     // through the queue so the callback never runs inside this call. Loads of the same path share

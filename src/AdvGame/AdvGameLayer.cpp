@@ -11,6 +11,7 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ListenerHolding.h"
+#include "framework/TouchForwarding.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 
@@ -102,12 +103,8 @@ void AdvGameLayer::slideIn() {
 
 void AdvGameLayer::registerTouch() {
     unRegisterTouch();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
+    auto* listener = makeTouchForwarder(this);
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     holdListener(_touchListener, listener, this);
 }
 

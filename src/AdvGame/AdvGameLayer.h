@@ -39,6 +39,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // The touch listener's handlers; every touch is taken.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+
 private:
     AdvGameLayer() = default;
     bool init(const std::string& imagePath, const std::string& link, int force, bool closeOnTop);
@@ -48,9 +54,6 @@ private:
     void registerTouch();
     void unRegisterTouch();
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void showPressedIfOnDownload(const engine::Vec2& point);
     bool isOnCloseButton(const engine::Vec2& point) const;
     void openLinkAndClose();

@@ -50,9 +50,9 @@ engine::Texture2D* MySprite::getTexttureCacle(int imageId) {
     const DataResZip* entry = res->getZip(imageId);
     if (entry == nullptr || entry->_size == 0) return cache.addImage(key);
 
-    const std::optional<engine::Image> image = decodePacked(*entry, key);
+    std::optional<engine::Image> image = decodePacked(*entry, key);
     if (!image) return nullptr;
-    return cache.addImage(*image, key);
+    return cache.addImage(std::move(*image), key);
 }
 
 void MySprite::decodeAhead(std::span<const int> imageIds) {
