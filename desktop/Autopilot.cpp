@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"
 #include "gameplay/PlayScreen.h"

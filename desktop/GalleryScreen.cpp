@@ -6,7 +6,7 @@
 #include "desktop/GalleryEntries.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "framework/BaseLayer.h"
 #include "resources/FontNames.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/TableViewDataSource.h"
-#include "engine/scene/TableViewDelegate.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "framework/BaseDialog.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "framework/BaseLayer.h"
 
-#include "engine/scene/Menu.h"
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 // From the layer's children (depth 5) control reaches seven levels down.

@@ -23,7 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "framework/BaseDialog.h"
 #include "framework/BaseLayer.h"

@@ -14,7 +14,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/ParticleMeteor.h"
 #include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"

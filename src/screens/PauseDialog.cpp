@@ -5,7 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "resources/AudioPlayback.h"
 #include "resources/FontNames.h"

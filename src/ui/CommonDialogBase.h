@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/math/Geometry.h"
 #include "framework/BaseDialog.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 #include "framework/BaseDialog.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/ui/MenuItemLabel.h"
 
 // The game's one kind of button: a label menu item showing any node (here always a sprite) with a
 // press feedback of its own. Pressing grows it to 1.2 times its rest scale in 0.1 s, releasing or

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/TableViewDataSource.h"
+#include "engine/ui/TableViewDataSource.h"
 
 MultiColumnTableView* MultiColumnTableView::create(engine::TableViewDataSource* dataSource,
                                                    const engine::Size& viewSize) {

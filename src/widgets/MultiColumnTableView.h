@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/TableView.h"
+#include "engine/ui/TableView.h"
 
 // A table view that lays its cells out in a grid of colCount columns, filled row by row (index i in
 // row i / c, column i % c). Vertical: as many columns as the view holds, rows going down, each cell

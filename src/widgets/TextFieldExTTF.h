@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/TextFieldTTF.h"
+#include "engine/ui/TextFieldTTF.h"
 
 class TextFieldLayer;
 

@@ -10,7 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 

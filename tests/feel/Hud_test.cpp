@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "resources/ImageIds.h"

@@ -1,7 +1,7 @@
 // The sound switch across a restart: it is not stored, the music volume is, and the two must agree
 // when the game starts again.
 #include "engine/platform/Settings.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "menus/MenuFixture.h"
 #include "resources/AudioPlayback.h"
 #include "resources/ImageIds.h"

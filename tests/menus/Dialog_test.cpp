@@ -4,8 +4,8 @@
 
 #include "engine/core/KeyCode.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "menus/PanelFixture.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/KeyCode.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "menus/PanelFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"

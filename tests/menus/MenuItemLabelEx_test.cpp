@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/GameHarness.h"

@@ -6,7 +6,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "engine/scene/ParticleMeteor.h"
 #include "gameplay/InfiniteParallaxNode.h"
 #include "menus/MenuFixture.h"

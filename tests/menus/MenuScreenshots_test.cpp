@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "menus/ScreenshotFixture.h"
 #include "screens/PauseDialog.h"
 #include "ui/MenuItemLabelEx.h"

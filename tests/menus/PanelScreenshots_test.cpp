@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "framework/Toast.h"
 #include "menus/ScreenshotFixture.h"

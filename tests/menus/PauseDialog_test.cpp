@@ -4,7 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 #include "menus/MenuFixture.h"
 #include "resources/AudioPlayback.h"
 #include "resources/ImageIds.h"

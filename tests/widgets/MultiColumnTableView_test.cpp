@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/TableViewDataSource.h"
-#include "engine/scene/TableViewDelegate.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "tests/support/GameHarness.h"
 
 using engine::ScrollDirection;

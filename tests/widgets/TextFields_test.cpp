@@ -9,7 +9,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/widgets/WidgetsFixture.h"
 
 using engine::TextHAlignment;

@@ -4,7 +4,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/TableViewDataSource.h"
+#include "engine/ui/TableViewDataSource.h"
 #include "tests/support/OffscreenFrame.h"
 #include "tests/widgets/WidgetsFixture.h"
 #include "widgets/MultiColumnTableView.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/GameHarness.h"

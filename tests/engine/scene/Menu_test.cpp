@@ -1,4 +1,4 @@
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/MenuItemLabel.h"
-#include "engine/scene/MenuItemSprite.h"
+#include "engine/ui/MenuItemLabel.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,12 +1,12 @@
-#include "engine/scene/TableView.h"
+#include "engine/ui/TableView.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/TableViewDataSource.h"
-#include "engine/scene/TableViewDelegate.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;

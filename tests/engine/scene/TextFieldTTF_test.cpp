@@ -1,4 +1,4 @@
-#include "engine/scene/TextFieldTTF.h"
+#include "engine/ui/TextFieldTTF.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 #include "resources/MyTexture.h"
 #include "shell/framework/ShellFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
-#include "engine/scene/ScrollView.h"
-#include "engine/scene/TableViewCell.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableViewCell.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/MenuItemSprite.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace engine {
 

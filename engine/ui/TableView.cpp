@@ -1,10 +1,10 @@
-#include "engine/scene/TableView.h"
+#include "engine/ui/TableView.h"
 
 #include <algorithm>
 
 #include "engine/core/Touch.h"
-#include "engine/scene/TableViewDataSource.h"
-#include "engine/scene/TableViewDelegate.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/ui/MenuItemLabel.h"
 
 #include "engine/actions/ScaleTo.h"
 

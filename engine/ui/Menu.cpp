@@ -1,10 +1,10 @@
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 

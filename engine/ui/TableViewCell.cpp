@@ -1,4 +1,4 @@
-#include "engine/scene/TableViewCell.h"
+#include "engine/ui/TableViewCell.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
