@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/physics/ContactDetector.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -43,7 +44,7 @@ struct Bullet {
 
 // The play scene, `k` screens wide; its bullets are listed in `bullets`.
 Scene* makeScene(int k, std::vector<Bullet>& bullets) {
-    Scene* scene = Scene::createWithPhysics();
+    Scene* scene = createSceneWithPhysics();
     scene->getPhysicsWorld()->setGravity({0, 0});
     Node* layer = Node::create();
     scene->addChild(layer);

@@ -4,6 +4,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,7 @@ using namespace engine;
 EnginePeer::EnginePeer(const Workload& workload) : _workload(workload) {
     Director* director = Director::getInstance();
     director->reset();
-    Scene* scene = Scene::createWithPhysics();
+    Scene* scene = createSceneWithPhysics();
     Node* layer = Node::create();
     scene->addChild(layer);
     const auto& bodies = workload.bodies();

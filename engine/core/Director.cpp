@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/core/DirectorNodeServices.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
@@ -16,10 +17,19 @@ Director* Director::getInstance() {
     return director;
 }
 
+namespace {
+// Nodes reach the engine through the services the director installs; making it before main means
+// no node ever asks first.
+[[maybe_unused]] Director* const g_madeBeforeMain = Director::getInstance();
+}  // namespace
+
 Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
-      _eventDispatcher(std::make_unique<EventDispatcher>()) {}
+      _eventDispatcher(std::make_unique<EventDispatcher>()),
+      _nodeServices(std::make_unique<DirectorNodeServices>(*this)) {
+    installNodeServices(_nodeServices.get());
+}
 
 Director::~Director() = default;
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class ActionManager;
+class DirectorNodeServices;
 class EventDispatcher;
 class Renderer;
 class Scene;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<DirectorNodeServices> _nodeServices;
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     Renderer* _renderer = nullptr;

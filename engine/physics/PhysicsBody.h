@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Geometry.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/scene/NodeBody.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class PhysicsShape;
 // simulated, the bitmasks decide which begin-contacts are reported. The world finds bodies by
 // walking its scene each step, so attaching a body to a node is all it takes to enter the world.
 // Shapes keep the size they were made with: node scale moves the body's position, never its size.
-class PhysicsBody : public Ref {
+class PhysicsBody final : public NodeBody {
 public:
     static PhysicsBody* create();
     static PhysicsBody* createBox(const Size& size, const PhysicsMaterial& material = {}, const Vec2& offset = {});
@@ -52,8 +52,9 @@ public:
     int getTag() const { return _tag; }
 
     // The node this body is attached to; set by Node::setPhysicsBody. Not retained (the node owns us).
-    Node* getNode() const { return _node; }
-    void setNode(Node* node) { _node = node; }
+    Node* getNode() const override { return _node; }
+    void setNode(Node* node) override { _node = node; }
+    PhysicsBody* asPhysicsBody() override { return this; }
 
     // Order of creation, unique per process; contacts are dispatched in this order.
     std::uint64_t getId() const { return _id; }

@@ -6,6 +6,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/physics/ContactDetector.h"
 #include "engine/physics/ContactPairSet.h"
+#include "engine/scene/SceneWorld.h"
 
 namespace engine {
 
@@ -17,17 +18,18 @@ class Scene;
 // overlapping shape pairs that the bitmask rule lets through, and dispatches a begin-contact for each
 // pair that did not overlap at the previous step. Contacts are collected first and dispatched after
 // detection, ordered by body creation id, so callbacks may add, remove or disable bodies freely.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneWorld {
 public:
     // Not retained: the scene owns its world.
     explicit PhysicsWorld(Scene* scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Called by the director once per frame after the scheduler. Nothing is integrated, so `dt`
     // only matters through the speed: a speed of 0 (or below) skips the step entirely.
-    void step(float dt);
+    void step(float dt) override;
+    PhysicsWorld* asPhysicsWorld() override { return this; }
 
     // Kept for the scene's set-up; bodies never move by themselves, so gravity has no effect.
     void setGravity(const Vec2& gravity) { _gravity = gravity; }

@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ bool Layer::init() {
     if (!Node::init()) return false;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(nodeServices().getWinSize());
     return true;
 }
 

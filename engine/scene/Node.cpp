@@ -5,13 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/Scheduler.h"
-#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -20,9 +15,6 @@ namespace {
 
 // Arrival stamps are global so that any two nodes compare; the scene graph lives on the main thread.
 std::uint64_t g_nextOrderOfArrival = 1;
-
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
 
 // Bumped by every change of a parent, child or z-order anywhere.
 std::uint64_t g_treeVersion = 0;
@@ -76,10 +68,7 @@ void Node::assertChildrenNotWalked() const {
 
 Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
-    Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->removeTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    nodeServices().forgetTarget(this);
     if (_physicsBody) _physicsBody->setNode(nullptr);
 }
 
@@ -375,8 +364,7 @@ Rect Node::getBoundingBox() const {
 void Node::onEnter() {
     _running = true;
     if (!_paused) {
-        scheduler().resumeTarget(this);
-        actionManager().resumeTarget(this);
+        nodeServices().resumeTarget(this);
     }
     const RefVector<Node> children(_children);
     for (Node* child : children) {
@@ -401,8 +389,7 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     _running = false;
-    scheduler().pauseTarget(this);
-    actionManager().pauseTarget(this);
+    nodeServices().pauseTarget(this);
     const RefVector<Node> children(_children);
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
@@ -423,60 +410,58 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    actionManager().addAction(action, this, !_running || _paused);
+    nodeServices().addAction(action, this, !_running || _paused);
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { nodeServices().removeAllActions(this); }
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) { nodeServices().removeAction(action); }
 
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) { nodeServices().removeActionByTag(tag, this); }
 
-void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { nodeServices().removeAllActionsByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return nodeServices().getActionByTag(tag, this); }
 
-std::size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+std::size_t Node::getNumberOfRunningActions() const { return nodeServices().getNumberOfRunningActions(this); }
 
 // --- scheduling ---
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !_running || _paused);
+    nodeServices().scheduleUpdate([this](float dt) { update(dt); }, this, !_running || _paused);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() { nodeServices().unscheduleUpdate(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, !_running || _paused, key);
+    nodeServices().scheduleRepeating(std::move(callback), this, interval, !_running || _paused, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, 0, 0, delay, !_running || _paused, key);
+    nodeServices().scheduleOnce(std::move(callback), this, delay, !_running || _paused, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) { nodeServices().unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const { return nodeServices().isScheduled(key, this); }
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() { nodeServices().unscheduleAll(this); }
 
 void Node::pause() {
     _paused = true;
-    scheduler().pauseTarget(this);
-    actionManager().pauseTarget(this);
+    nodeServices().pauseTarget(this);
 }
 
 void Node::resume() {
     _paused = false;
     if (!_running) return;
-    scheduler().resumeTarget(this);
-    actionManager().resumeTarget(this);
+    nodeServices().resumeTarget(this);
 }
 
 // --- physics ---
 
-void Node::setPhysicsBody(PhysicsBody* body) {
+void Node::setPhysicsBody(NodeBody* body) {
     if (body == _physicsBody.get()) return;
     if (body && body->getNode() && body->getNode() != this) body->getNode()->setPhysicsBody(nullptr);
     if (_physicsBody) _physicsBody->setNode(nullptr);

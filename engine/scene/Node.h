@@ -10,6 +10,7 @@
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/NodeBody.h"
 
 namespace engine {
 
@@ -165,8 +166,8 @@ public:
 
     // --- physics ---
     // The node keeps the body alive; the body follows the node's world position and rotation.
-    void setPhysicsBody(PhysicsBody* body);
-    PhysicsBody* getPhysicsBody() const { return _physicsBody.get(); }
+    void setPhysicsBody(NodeBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody ? _physicsBody->asPhysicsBody() : nullptr; }
 
     // --- drawing ---
     // Draws the subtree: children with z < 0, then this node, then the rest.
@@ -205,7 +206,7 @@ protected:
     bool _paused = false;
     bool _childrenNeedSort = false;
     std::uint64_t _orderOfArrival = 0;
-    RefPtr<PhysicsBody> _physicsBody;
+    RefPtr<NodeBody> _physicsBody;
 
     // Runs a copy of an enter or exit callback, if set: the callback may replace or clear itself.
     static void runCallback(const std::function<void()>& callback) {

@@ -1,13 +1,11 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
 Scene::Scene() = default;
 
-// Here, where PhysicsWorld is complete.
 Scene::~Scene() = default;
 
 Scene* Scene::create() {
@@ -20,32 +18,16 @@ Scene* Scene::create() {
     return scene;
 }
 
-Scene* Scene::createWithPhysics() {
-    auto* scene = new Scene();
-    if (!scene->initWithPhysics()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
-
 bool Scene::init() {
     if (!Node::init()) return false;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(nodeServices().getWinSize());
     return true;
 }
 
 void Scene::stepPhysics(float dt) {
-    if (_physicsWorld) _physicsWorld->step(dt);
-}
-
-bool Scene::initWithPhysics() {
-    if (!init()) return false;
-    _physicsWorld = std::make_unique<PhysicsWorld>(this);
-    return true;
+    if (_world) _world->step(dt);
 }
 
 }  // namespace engine

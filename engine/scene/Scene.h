@@ -2,23 +2,22 @@
 #include <memory>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneWorld.h"
 
 namespace engine {
 
-class PhysicsWorld;
-
 // The root of what the director runs. It covers the design size with its origin at (0, 0). A scene
-// made with createWithPhysics owns a contact world that the director steps every frame.
+// given a world (a physics scene, see PhysicsWorld.h) owns it and the director steps it every frame.
 class Scene : public Node {
 public:
     static Scene* create();
-    static Scene* createWithPhysics();
 
     bool init() override;
-    bool initWithPhysics();
 
+    // Gives the scene the world it owns; set up once, before the scene runs.
+    void setWorld(std::unique_ptr<SceneWorld> world) { _world = std::move(world); }
     // Null for a scene without physics.
-    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
+    PhysicsWorld* getPhysicsWorld() const { return _world ? _world->asPhysicsWorld() : nullptr; }
     // The frame's physics step of the scene's world, if it has one (the director's loop calls it).
     void stepPhysics(float dt);
 
@@ -27,7 +26,7 @@ protected:
     ~Scene() override;
 
 private:
-    std::unique_ptr<PhysicsWorld> _physicsWorld;
+    std::unique_ptr<SceneWorld> _world;
 };
 
 }  // namespace engine

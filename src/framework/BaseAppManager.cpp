@@ -4,6 +4,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
@@ -44,7 +45,8 @@ BaseAppManager::~BaseAppManager() {
 void BaseAppManager::setTeardownHook(std::function<void()> hook) { teardownHook() = std::move(hook); }
 
 bool BaseAppManager::initWithPhysics() {
-    if (!engine::Scene::initWithPhysics()) return false;
+    if (!init()) return false;
+    engine::addPhysicsWorld(*this);
     schedule([this](float dt) { update(dt); }, kFrameTickInterval, "BaseAppManager::update");
     return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "gameplay/models/BulletModel.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         Res::getInstance()->initRes(0);
         ASSERT_TRUE(camera.ready());
-        runScene(engine::Scene::createWithPhysics());
+        runScene(engine::createSceneWithPhysics());
         engine::Sprite* backdrop = MySprite::create(img::kBgGameplay);
         backdrop->setPosition(360, 600);
         scene()->addChild(backdrop);

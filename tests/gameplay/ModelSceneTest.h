@@ -14,6 +14,7 @@
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         engine::setRandomSeed(20240611);
         Res::getInstance()->initRes(0);
-        runScene(engine::Scene::createWithPhysics());
+        runScene(engine::createSceneWithPhysics());
         scene()->getPhysicsWorld()->setGravity({0, 0});
         layer = engine::Node::create();
         scene()->addChild(layer);

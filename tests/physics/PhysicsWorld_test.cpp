@@ -13,6 +13,7 @@
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -34,7 +35,7 @@ struct Report {
 class PhysicsWorldTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        runScene(Scene::createWithPhysics());
+        runScene(createSceneWithPhysics());
         world()->setGravity({0, 0});
         layer = Node::create();
         scene()->addChild(layer);

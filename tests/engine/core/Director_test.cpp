@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(DirectorFrameTest, FrameRunsQueueSchedulerActionsPhysicsDrawingThenDrain) {
     std::vector<std::string> order;
-    runScene(Scene::createWithPhysics());
+    runScene(createSceneWithPhysics());
     setRenderer(&renderer);
 
     // Two overlapping bodies: their begin-contact is the physics step's mark.

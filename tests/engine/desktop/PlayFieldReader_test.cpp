@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/models/BulletModel.h"
 #include "gameplay/models/FlyModel.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         engine::setRandomSeed(7);
         Res::getInstance()->initRes(0);
-        runScene(engine::Scene::createWithPhysics());
+        runScene(engine::createSceneWithPhysics());
         layer = engine::Node::create();
         scene()->addChild(layer);
     }
