@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlMaskStack.h"
+#include "engine/render/SdlPipelineWarmup.h"
 #include "engine/render/SdlTextureStore.h"
 #include "engine/render/SoftwareRectangleCopy.h"
 #include "engine/render/SoftwareTriangleSplit.h"
@@ -125,6 +126,8 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     _inFrame = ensureFrameTarget();
     if (!_inFrame) return;
     SDL_SetRenderTarget(_renderer, _frame);
+    if (!_pipelinesWarm && !_softwareRasteriser) warmSdlPipelines(_renderer);
+    _pipelinesWarm = true;
     // The frame stays opaque: the stencil compositing relies on it.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, 255);

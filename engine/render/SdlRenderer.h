@@ -92,6 +92,7 @@ private:
     // triangle path, where large textured triangles are cut smaller (SoftwareTriangleSplit.h).
     // (Textures only two texels wide it mis-samples on either path.)
     bool _softwareRasteriser = false;
+    bool _pipelinesWarm = false;  // see SdlPipelineWarmup.h; the software rasteriser compiles nothing
 };
 
 }  // namespace engine
