@@ -41,6 +41,9 @@ public:
     // does not, when `inverted`). A threshold of 1 or more tests no alpha: every pixel the stencil
     // covers counts, even a transparent one. Stencils nest.
     virtual void beginStencil(float alphaThreshold, bool inverted) = 0;
+    // True while drawing a stencil that tests no alpha: then a draw's transparent texels count too,
+    // so it must keep its whole geometry.
+    virtual bool coversTransparentTexels() const { return false; }
     virtual void beginMaskedContent() = 0;
     virtual void endStencil() = 0;
 

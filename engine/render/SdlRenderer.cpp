@@ -304,6 +304,8 @@ void SdlRenderer::endStencil() {
     _masks->endStencil();
 }
 
+bool SdlRenderer::coversTransparentTexels() const { return _masks->drawMode() == SdlMaskStack::DrawMode::Coverage; }
+
 std::optional<Image> SdlRenderer::readFrame() {
     if (!_frame) return std::nullopt;
     flush();

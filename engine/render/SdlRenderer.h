@@ -38,6 +38,7 @@ public:
     void beginStencil(float alphaThreshold, bool inverted) override;
     void beginMaskedContent() override;
     void endStencil() override;
+    bool coversTransparentTexels() const override;
 
     Size getFrameSize() const override;
     // Takes effect at the next beginFrame.

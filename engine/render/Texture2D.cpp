@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureLifetime.h"
+#include "engine/render/VisibleTexels.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,10 @@ bool allOpaque(const std::vector<std::uint8_t>& rgba) {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> pixels)
-    : _width(width), _height(height), _pixels(std::move(pixels)), _opaque(allOpaque(_pixels)), _id(nextTextureId()) {}
+    : _width(width), _height(height), _pixels(std::move(pixels)), _opaque(allOpaque(_pixels)),
+      _visibleRect(_opaque ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
+                           : visibleTexels(_pixels, width, height)),
+      _id(nextTextureId()) {}
 
 Texture2D::~Texture2D() { TextureLifetime::instance().textureDestroyed(_id); }
 

@@ -26,6 +26,8 @@ public:
     const std::vector<std::uint8_t>& getPixels() const { return _pixels; }
     // Every pixel fully opaque: drawn without blending, it looks the same.
     bool isOpaque() const { return _opaque; }
+    // The part of the picture that can show (see VisibleTexels.h); drawing the rest adds nothing.
+    const Rect& getVisibleRect() const { return _visibleRect; }
     // Bumped when the pixels change so backends re-upload.
     std::uint64_t getGeneration() const { return _generation; }
     // Process-unique id; backends key their uploads by it, never by address. Backends learn of a
@@ -42,6 +44,7 @@ private:
     int _height;
     std::vector<std::uint8_t> _pixels;
     bool _opaque;
+    Rect _visibleRect;
     std::uint64_t _generation = 1;
     std::uint64_t _id;
     std::string _key;

@@ -90,14 +90,32 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Size& size = _contentSize;
     if (size.width <= 0 || size.height <= 0) return;
-    UvRect uv;
-    if (_texture) {
-        const Size texels = _texture->getContentSize();
-        uv = {_textureRect.getMinX() / texels.width, _textureRect.getMinY() / texels.height,
-              _textureRect.getMaxX() / texels.width, _textureRect.getMaxY() / texels.height};
+    const Color4B color = displayedColor4B(_displayedColor, _displayedOpacity);
+    const bool hasArea = _textureRect.size.width > 0 && _textureRect.size.height > 0;
+    // Turned or mirrored quads stay whole: the software rasteriser draws them as triangles and
+    // samples a smaller one up to a texel off, while it copies an upright one as a rectangle.
+    const bool upright = nodeToWorld.b == 0 && nodeToWorld.c == 0 && nodeToWorld.a > 0 && nodeToWorld.d > 0;
+    if (!_texture || !hasArea || !upright || renderer.coversTransparentTexels()) {
+        drawQuad(renderer, nodeToWorld, Rect(Vec2(), size), uvOf(_textureRect), color, _texture.get(), _blend);
+        return;
     }
-    drawQuad(renderer, nodeToWorld, Rect(Vec2(), size), uv, displayedColor4B(_displayedColor, _displayedOpacity),
-             _texture.get(), _blend);
+    // Texels that cannot show are left out: large sprites with soft edges cost far fewer pixels.
+    const Rect shown = _textureRect.intersection(_texture->getVisibleRect());
+    if (shown.size.width <= 0 || shown.size.height <= 0) return;
+    const float unitsPerTexelX = size.width / _textureRect.size.width;
+    const float unitsPerTexelY = size.height / _textureRect.size.height;
+    // Texel rows go down, node space goes up.
+    const Rect local((shown.getMinX() - _textureRect.getMinX()) * unitsPerTexelX,
+                     size.height - (shown.getMaxY() - _textureRect.getMinY()) * unitsPerTexelY,
+                     shown.size.width * unitsPerTexelX, shown.size.height * unitsPerTexelY);
+    drawQuad(renderer, nodeToWorld, local, uvOf(shown), color, _texture.get(), _blend);
+}
+
+UvRect Sprite::uvOf(const Rect& texels) const {
+    if (!_texture) return {};
+    const Size whole = _texture->getContentSize();
+    return {texels.getMinX() / whole.width, texels.getMinY() / whole.height, texels.getMaxX() / whole.width,
+            texels.getMaxY() / whole.height};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TriangleList.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -51,6 +52,9 @@ protected:
     Sprite();
 
 private:
+    // Texture coordinates of a rectangle of this sprite's texture.
+    UvRect uvOf(const Rect& texels) const;
+
     RefPtr<Texture2D> _texture;
     Rect _textureRect;
     BlendMode _blend = BlendMode::Alpha;
