@@ -224,7 +224,14 @@ void SdlRenderer::appendForSoftware(std::span<const std::uint16_t> indices, Text
 void SdlRenderer::appendRectangle(const std::array<int, 4>& corners) {
     Batch& batch = *_batch;
     const int base = static_cast<int>(batch.vertices.size());
-    for (int index : corners) batch.vertices.push_back(batch.converted[static_cast<std::size_t>(index)]);
+    // SDL turns the rectangle's origin and size into whole pixels separately, so two rectangles
+    // sharing an edge could leave a pixel's gap between them (seams across nine-patches): with
+    // corners on whole pixels a shared edge lands on one pixel boundary.
+    for (int index : corners) {
+        SDL_Vertex corner = batch.converted[static_cast<std::size_t>(index)];
+        corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+        batch.vertices.push_back(corner);
+    }
     for (int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + corner);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -94,6 +95,21 @@ TEST_F(SdlRendererTest, TexturesMapTheirFirstRowToTheTopAndModulateByVertexColou
     EXPECT_EQ(frame.pixelAt(620, 800), (Pixel{255, 255, 255, 255}));
     EXPECT_EQ(frame.pixelAt(80, 1180).r, 255);
     EXPECT_EQ(frame.pixelAt(80, 1180).g, 0);
+}
+
+// Nine-patch pieces meet on edges between pixels; no background may show along a shared edge.
+TEST_F(SdlRendererTest, RectanglesSharingAnEdgeBetweenPixelsLeaveNoGap) {
+    auto renderer = makeRenderer(100, 40);
+    renderer->setDesignSize({100, 40});
+    engine::RefPtr<Texture2D> green(makeBlocks(2, {{kGreenColor, kGreenColor, kGreenColor, kGreenColor}}));
+    for (Texture2D* texture : {static_cast<Texture2D*>(nullptr), green.get()}) {
+        renderer->beginFrame({0, 0, 0, 255});
+        for (const auto& [left, right] : {std::pair{0.5f, 10.4f}, {10.4f, 20.7f}, {20.7f, 31.45f}, {31.45f, 60.0f}}) {
+            drawRect(*renderer, {left, 10.5f, right - left, 20.6f}, kGreenColor, texture);
+        }
+        const Image frame = finish(*renderer);
+        for (int x = 1; x < 59; ++x) EXPECT_EQ(frame.pixelAt(x, 20), kGreen) << "x " << x << (texture ? ", textured" : "");
+    }
 }
 
 TEST_F(SdlRendererTest, AlphaAndAdditiveBlending) {
