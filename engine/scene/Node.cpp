@@ -19,6 +19,8 @@ std::uint64_t g_nextOrderOfArrival = 1;
 // Bumped by every change of a parent, child or z-order anywhere.
 std::uint64_t g_treeVersion = 0;
 
+std::uint64_t g_nodesConstructed = 0;
+
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
 
 // The retained copies of children that visit() walks, one list per depth of the walk, kept from
@@ -53,7 +55,7 @@ private:
 
 }  // namespace
 
-Node::Node() : _orderOfArrival(g_nextOrderOfArrival++) {}
+Node::Node() : _orderOfArrival(g_nextOrderOfArrival++) { ++g_nodesConstructed; }
 
 template <typename Visit>
 void Node::walkChildren(Visit visit) {
@@ -212,6 +214,8 @@ void Node::setLocalZOrder(int z) {
 }
 
 std::uint64_t Node::getTreeVersion() { return g_treeVersion; }
+
+std::uint64_t Node::getNodesConstructed() { return g_nodesConstructed; }
 
 void Node::sortAllChildren() {
     if (!_childrenNeedSort) return;
