@@ -201,16 +201,12 @@ struct Figures {
     std::string driver;
 };
 
-// Added last: notes the allocation and node counts once every other observer (the pilot among
-// them) has had its beforeFrame, so that only the frame itself is counted.
+// Added last: notes the allocation count once every other observer has had its beforeFrame, so
+// that the pilot's own allocations are not counted as the frame's.
 class FrameStart : public engine::FrameObserver {
 public:
-    void beforeFrame(std::uint64_t) override {
-        allocationsAtStart = bench::allocationsSoFar();
-        nodesAtStart = engine::Node::getNodesConstructed();
-    }
+    void beforeFrame(std::uint64_t) override { allocationsAtStart = bench::allocationsSoFar(); }
     std::uint64_t allocationsAtStart = 0;
-    std::uint64_t nodesAtStart = 0;
 };
 
 // Added first: sees the frame before any other observer's afterFrame, then replays it there or
@@ -228,16 +224,18 @@ public:
         _renderer = nullptr;
     }
 
-    // A held replay runs before the next game frame draws: its textures are still alive.
+    // A held replay runs before the next game frame draws: its textures are still alive. Nodes are
+    // counted from before the pilot: what its touches make is new in this frame too.
     void beforeFrame(std::uint64_t) override {
         if (_held) replayAndClear();
+        _nodesAtStart = engine::Node::getNodesConstructed();
     }
 
     void afterFrame(std::uint64_t frame, double milliseconds, engine::Renderer* renderer) override {
         const std::uint64_t allocations =
             bench::allocationsSoFar() - _start.allocationsAtStart - (_capture.ownAllocations() - _captureAllocationsAtEnd);
         _captureAllocationsAtEnd = _capture.ownAllocations();
-        const bool madeNodes = engine::Node::getNodesConstructed() != _start.nodesAtStart;
+        const bool madeNodes = engine::Node::getNodesConstructed() != _nodesAtStart;
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(renderer);
         if (!sdl) return;
         if (frame == 1) {  // captured from the next frame on
@@ -288,6 +286,7 @@ private:
     std::uint64_t _dumpFrame;
     DrawListCapture _capture;
     std::uint64_t _captureAllocationsAtEnd = 0;
+    std::uint64_t _nodesAtStart = 0;
     engine::SdlRenderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
     int _width = 0, _height = 0;
