@@ -4,8 +4,8 @@
 // copy to the window, present). Game and replay frames interleave, so both see the same machine
 // load; every other frame's replay waits until just before the next game frame, so that each of
 // the two as often follows the window's pause between frames as it follows the other. Prints median and p99 of both and their ratio, the draw lists' size
-// (calls, triangles, pixels covered), allocations per game frame, and the worst frame after the
-// first against the median.
+// (calls, triangles, pixels covered), allocations per game frame (and how many frames that make no
+// node still allocate), and the worst frame after the first against the median.
 //
 //   bench_drawreplay [--frames N] [--driver opengl|opengles2|software] [--seed S] [--dump-frame F]
 //
@@ -36,6 +36,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/DrawListObserver.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -115,11 +116,16 @@ class DrawListCapture : public engine::DrawListObserver {
 public:
     void onGeometry(SDL_Texture* texture, int sdlBlendMode, std::span<const SDL_Vertex> vertices,
                     std::span<const int> indices) override {
+        const std::uint64_t allocationsBefore = bench::allocationsSoFar();
         _calls.push_back({texture, static_cast<SDL_BlendMode>(sdlBlendMode), _vertices.size(), vertices.size(),
                           _indices.size(), indices.size()});
         _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
         _indices.insert(_indices.end(), indices.begin(), indices.end());
+        _ownAllocations += bench::allocationsSoFar() - allocationsBefore;
     }
+
+    // The capture's own allocations, which happen inside the game frame but are not the game's.
+    std::uint64_t ownAllocations() const { return _ownAllocations; }
 
     void clear() {
         _calls.clear();
@@ -185,15 +191,18 @@ private:
     std::vector<Geometry> _calls;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::uint64_t _ownAllocations = 0;
 };
 
 struct Figures {
     std::vector<double> gameMs, replayMs, calls, triangles, pixels, allocations;
+    std::vector<bool> madeNodes;  // per frame: whether any node was constructed in it
     double framePixels = 0;
     std::string driver;
 };
 
-// Added last: notes the allocation count once every other observer has had its beforeFrame.
+// Added last: notes the allocation count once every other observer has had its beforeFrame, so
+// that the pilot's own allocations are not counted as the frame's.
 class FrameStart : public engine::FrameObserver {
 public:
     void beforeFrame(std::uint64_t) override { allocationsAtStart = bench::allocationsSoFar(); }
@@ -215,13 +224,18 @@ public:
         _renderer = nullptr;
     }
 
-    // A held replay runs before the next game frame draws: its textures are still alive.
+    // A held replay runs before the next game frame draws: its textures are still alive. Nodes are
+    // counted from before the pilot: what its touches make is new in this frame too.
     void beforeFrame(std::uint64_t) override {
         if (_held) replayAndClear();
+        _nodesAtStart = engine::Node::getNodesConstructed();
     }
 
     void afterFrame(std::uint64_t frame, double milliseconds, engine::Renderer* renderer) override {
-        const std::uint64_t allocations = bench::allocationsSoFar() - _start.allocationsAtStart;
+        const std::uint64_t allocations =
+            bench::allocationsSoFar() - _start.allocationsAtStart - (_capture.ownAllocations() - _captureAllocationsAtEnd);
+        _captureAllocationsAtEnd = _capture.ownAllocations();
+        const bool madeNodes = engine::Node::getNodesConstructed() != _nodesAtStart;
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(renderer);
         if (!sdl) return;
         if (frame == 1) {  // captured from the next frame on
@@ -241,6 +255,7 @@ public:
         _figures.triangles.push_back(static_cast<double>(_capture.triangles()));
         _figures.pixels.push_back(_capture.pixels(size.width, size.height));
         _figures.allocations.push_back(static_cast<double>(allocations));
+        _figures.madeNodes.push_back(madeNodes);
         _figures.framePixels = static_cast<double>(size.width) * size.height;
         _held = frame % 2 == 0;
         if (!_held) replayAndClear();
@@ -270,6 +285,8 @@ private:
     Figures& _figures;
     std::uint64_t _dumpFrame;
     DrawListCapture _capture;
+    std::uint64_t _captureAllocationsAtEnd = 0;
+    std::uint64_t _nodesAtStart = 0;
     engine::SdlRenderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
     int _width = 0, _height = 0;
@@ -286,6 +303,21 @@ bool prepareFiles() {
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
     return files.createDirectory(writable);
+}
+
+// Frames in which no node was constructed (no bullet, fly, item, emitter or label made): the
+// ones that should not allocate at all.
+void printQuietFrames(const Figures& f) {
+    std::size_t quiet = 0, allocating = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < f.allocations.size(); ++i) {
+        if (f.madeNodes[i]) continue;
+        ++quiet;
+        if (f.allocations[i] > 0) ++allocating;
+        most = std::max(most, f.allocations[i]);
+    }
+    std::printf("  allocations in frames where nothing new was made: %zu of %zu frames (max %.0f)\n", allocating, quiet,
+                most);
 }
 
 void printFigures(const Options& options, const Figures& f) {
@@ -307,6 +339,7 @@ void printFigures(const Options& options, const Figures& f) {
                 median(f.calls), median(f.triangles), median(f.pixels), median(f.pixels) / f.framePixels);
     std::printf("  allocations   median %.0f per frame, p99 %.0f, %zu of %zu frames without any\n", median(f.allocations),
                 percentile(f.allocations, 0.99), zeroFrames, f.allocations.size());
+    printQuietFrames(f);
 }
 
 }  // namespace

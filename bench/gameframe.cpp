@@ -10,11 +10,13 @@
 // time of one of those frames. Argument 0 runs headless (no renderer), 1 draws every frame into the
 // offscreen software surface of the SDL renderer. "allocations" is heap allocations per frame.
 // MakeBullet counts the allocations of making one bullet (the player's or a fly's) and adding it to
-// the play layer, which starts its body and its flight.
+// the play layer, which starts its body and its flight; MakeFly, MakeItem and MakeEmitter do the
+// same for a small fly, a shield item and a bare emitter of a hundred particles.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,27 +221,49 @@ void runScenario(benchmark::State& state, void (*build)()) {
 void BM_GameFrame_Wave(benchmark::State& state) { runScenario(state, buildWaveScene); }
 void BM_GameFrame_BossVolley(benchmark::State& state) { runScenario(state, buildBossScene); }
 
-void BM_MakeBullet(benchmark::State& state) {
-    const bool isMain = state.range(0) == 1;
+// Counts the allocations of making a node with `make` and adding it to the play layer; the node
+// is taken out again (untimed) before the next one.
+void runMaker(benchmark::State& state, const std::function<engine::Node*()>& make) {
     BenchPlayScreen* screen = newRun(1);
     director().setRenderer(nullptr);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::allocationsSoFar();
-        BulletModel* bullet = BulletModel::create(isMain, isMain ? BulletModel::kTypeRed : 0, 1, 0);
-        screen->playLayer()->addChild(bullet);
+        engine::Node* node = make();
+        screen->playLayer()->addChild(node);
         allocations += bench::allocationsSoFar() - before;
         state.PauseTiming();
-        bullet->removeFromParent();
+        node->removeFromParent();
         engine::AutoreleasePool::instance().drain();
         state.ResumeTiming();
     }
     state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+void BM_MakeBullet(benchmark::State& state) {
+    const bool isMain = state.range(0) == 1;
+    runMaker(state, [isMain] { return BulletModel::create(isMain, isMain ? BulletModel::kTypeRed : 0, 1, 0); });
+}
+
+void BM_MakeFly(benchmark::State& state) {
+    runMaker(state, [] { return FlyModel::create(FlyModel::kTypeSmall, 1, false); });
+}
+
+void BM_MakeItem(benchmark::State& state) {
+    runMaker(state, [] { return ItemModel::create(ItemModel::kTypeShield); });
+}
+
+// A bare emitter of the size of a fly's death burst.
+void BM_MakeEmitter(benchmark::State& state) {
+    runMaker(state, [] { return engine::ParticleSystem::create(100); });
+}
+
 BENCHMARK(BM_GameFrame_Wave)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_GameFrame_BossVolley)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_MakeBullet)->Arg(0)->Arg(1)->ArgName("players")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeFly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeItem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeEmitter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,9 +28,16 @@ struct PendingStep {
 }  // namespace
 
 struct ActionManager::State {
+    using Index = std::unordered_map<const Node*, TargetEntry*>;
+
     // Targets in the order they got their first action, so every run steps them in the same order.
     std::vector<std::unique_ptr<TargetEntry>> entries;
-    std::unordered_map<const Node*, TargetEntry*> byTarget;
+    Index byTarget;
+    // Entries and index nodes that no target uses, kept for reuse with their memory: every node
+    // that leaves the scene pauses and so briefly needs both, and so does every new node's first
+    // action.
+    std::vector<std::unique_ptr<TargetEntry>> spareEntries;
+    std::vector<Index::node_type> spareIndexNodes;
     // Storage reused by update(), which holds a reference to every action it steps.
     std::vector<PendingStep> pending;
 
@@ -41,19 +48,40 @@ struct ActionManager::State {
 
     TargetEntry& obtain(Node* target, bool paused) {
         if (TargetEntry* entry = find(target)) return *entry;
-        auto entry = std::make_unique<TargetEntry>();
+        std::unique_ptr<TargetEntry> entry = takeSpareEntry();
         entry->target = target;
         entry->paused = paused;
         TargetEntry& ref = *entry;
-        byTarget.emplace(target, entry.get());
+        index(target, entry.get());
         entries.push_back(std::move(entry));
         return ref;
     }
 
+    // The entry's actions must be gone already (moved out or detached).
     void erase(const TargetEntry& entry) {
-        byTarget.erase(entry.target);
+        spareIndexNodes.push_back(byTarget.extract(entry.target));
         auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == &entry; });
+        spareEntries.push_back(std::move(*it));
         entries.erase(it);
+    }
+
+    std::unique_ptr<TargetEntry> takeSpareEntry() {
+        if (spareEntries.empty()) return std::make_unique<TargetEntry>();
+        std::unique_ptr<TargetEntry> entry = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        return entry;
+    }
+
+    void index(const Node* target, TargetEntry* entry) {
+        if (spareIndexNodes.empty()) {
+            byTarget.emplace(target, entry);
+            return;
+        }
+        Index::node_type node = std::move(spareIndexNodes.back());
+        spareIndexNodes.pop_back();
+        node.key() = target;
+        node.mapped() = entry;
+        byTarget.insert(std::move(node));
     }
 
     // An entry is kept while it has actions or remembers a pause.

@@ -189,7 +189,7 @@ void Scheduler::pauseTarget(const void* target) {
 
 void Scheduler::resumeTarget(const void* target) { _pausedTargets.erase(target); }
 
-bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets.count(target) != 0; }
+bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets.contains(target); }
 
 void Scheduler::runOnMainThread(std::function<void()> task) { MainThreadQueue::instance().post(std::move(task)); }
 

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "engine/base/PointerSet.h"
 
 namespace engine {
 
@@ -81,7 +82,8 @@ private:
     bool _updating = false;
     bool _needsCompact = false;  // something was unscheduled since the last compact()
     std::uint64_t _nextSequence = 0;
-    std::unordered_set<const void*> _pausedTargets;
+    // Every node that leaves the scene pauses: a set that does not allocate per target.
+    PointerSet _pausedTargets;
     // Timed callbacks, per target in order of first scheduling.
     std::vector<std::shared_ptr<TargetTimers>> _timerTargets;
     std::unordered_map<const void*, std::shared_ptr<TargetTimers>> _timersByTarget;

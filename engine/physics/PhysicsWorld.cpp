@@ -64,25 +64,23 @@ void PhysicsWorld::dispatchNewContacts() {
     }
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     // Nobody to tell: the pairs still count as begun, as they would after a dispatch to no one.
-    if (_fresh.empty() || !dispatcher->hasEventListener(PhysicsContact::kListenerId)) return;
+    if (_fresh.empty() || !dispatcher->hasEventListener(PhysicsContact::listenerIdString())) return;
     // New contacts go out in body creation order.
     std::sort(_fresh.begin(), _fresh.end(),
               [&touching](std::uint32_t l, std::uint32_t r) { return touching[l].key < touching[r].key; });
 
     // Everything a callback could release stays alive until the last contact of the step is out.
-    std::vector<PhysicsContact> contacts;
-    RefVector<Ref> keepAlive;
-    contacts.reserve(_fresh.size());
+    _contacts.reserve(_fresh.size());
     for (std::uint32_t index : _fresh) {
         const ContactCandidate& candidate = touching[index];
-        contacts.emplace_back(_detector, candidate);
+        _contacts.emplace_back(_detector, candidate);
         for (PhysicsShape* shape : {candidate.shapeA, candidate.shapeB}) {
-            keepAlive.pushBack(shape->getBody());
-            keepAlive.pushBack(shape->getBody()->getNode());
+            _keepAlive.pushBack(shape->getBody());
+            _keepAlive.pushBack(shape->getBody()->getNode());
         }
     }
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-        PhysicsContact& contact = contacts[i];
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        PhysicsContact& contact = _contacts[i];
         const ContactKey& key = touching[_fresh[i]].key;
         // A contact never delivered has not begun: if its bodies come back still touching, it is new.
         if (!isStillLive(contact.getShapeA(), key, true) || !isStillLive(contact.getShapeB(), key, false)) {
@@ -91,6 +89,8 @@ void PhysicsWorld::dispatchNewContacts() {
         }
         dispatcher->dispatchEvent(contact);
     }
+    _keepAlive.clear();
+    _contacts.clear();
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/RefVector.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/ContactDetector.h"
 #include "engine/physics/ContactPairSet.h"
+#include "engine/physics/PhysicsContact.h"
 #include "engine/scene/SceneWorld.h"
 
 namespace engine {
@@ -50,8 +52,11 @@ private:
     ContactDetector _detector;
     // The shape pairs touching at the last step; a pair not in here begins a contact.
     ContactPairSet _touching;
-    // This step's new pairs, as indices into the detector's list; kept for its memory.
+    // This step's new pairs, as indices into the detector's list, their contacts and what they
+    // keep alive while they are dispatched; kept for their memory.
     std::vector<std::uint32_t> _fresh;
+    std::vector<PhysicsContact> _contacts;
+    RefVector<Ref> _keepAlive;
 };
 
 }  // namespace engine

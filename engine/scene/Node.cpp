@@ -19,30 +19,34 @@ std::uint64_t g_nextOrderOfArrival = 1;
 // Bumped by every change of a parent, child or z-order anywhere.
 std::uint64_t g_treeVersion = 0;
 
+std::uint64_t g_nodesConstructed = 0;
+
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
 
-// The retained copies of children that visit() walks, one list per depth of the walk, kept from
-// frame to frame so drawing allocates nothing once the lists have grown. Main thread.
-class VisitedChildren {
+// A retained copy of a node's children for a walk that may change the tree (drawing, entering,
+// leaving, cleaning up). The copies come from lists kept per depth of nested walks from frame to
+// frame, so a walk allocates nothing once the lists have grown. Main thread.
+class ChildrenSnapshot {
 public:
-    explicit VisitedChildren(const RefVector<Node>& children) {
+    explicit ChildrenSnapshot(const RefVector<Node>& children) {
         if (lists().size() <= depth()) lists().push_back(std::make_unique<RefVector<Node>>());
         _list = lists()[depth()].get();
         ++depth();
         _list->assign(children);
     }
-    ~VisitedChildren() {
+    ~ChildrenSnapshot() {
         _list->clear();
         --depth();
     }
-    VisitedChildren(const VisitedChildren&) = delete;
-    VisitedChildren& operator=(const VisitedChildren&) = delete;
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
     const RefVector<Node>& list() const { return *_list; }
 
 private:
+    // Never destroyed: nodes that outlive main() may still enter, leave or clean up.
     static std::vector<std::unique_ptr<RefVector<Node>>>& lists() {
-        static std::vector<std::unique_ptr<RefVector<Node>>> byDepth;
-        return byDepth;
+        static auto* const byDepth = new std::vector<std::unique_ptr<RefVector<Node>>>();
+        return *byDepth;
     }
     static std::size_t& depth() {
         static std::size_t current = 0;
@@ -53,7 +57,7 @@ private:
 
 }  // namespace
 
-Node::Node() : _orderOfArrival(g_nextOrderOfArrival++) {}
+Node::Node() : _orderOfArrival(g_nextOrderOfArrival++) { ++g_nodesConstructed; }
 
 template <typename Visit>
 void Node::walkChildren(Visit visit) {
@@ -213,6 +217,8 @@ void Node::setLocalZOrder(int z) {
 
 std::uint64_t Node::getTreeVersion() { return g_treeVersion; }
 
+std::uint64_t Node::getNodesConstructed() { return g_nodesConstructed; }
+
 void Node::sortAllChildren() {
     if (!_childrenNeedSort) return;
     _childrenNeedSort = false;
@@ -366,7 +372,8 @@ void Node::onEnter() {
     if (!_paused) {
         nodeServices().resumeTarget(this);
     }
-    const RefVector<Node> children(_children);
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) child->onEnter();
     }
@@ -374,14 +381,16 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-    const RefVector<Node> children(_children);
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     for (Node* child : children) {
         if (child->_parent == this) child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    const RefVector<Node> children(_children);
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     for (Node* child : children) {
         if (child->_parent == this) child->onExitTransitionDidStart();
     }
@@ -390,7 +399,8 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     _running = false;
     nodeServices().pauseTarget(this);
-    const RefVector<Node> children(_children);
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();
     }
@@ -400,7 +410,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    const RefVector<Node> children(_children);
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     for (Node* child : children) {
         if (child->_parent == this) child->cleanup();
     }
@@ -480,8 +491,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         return;
     }
     // Drawing may change the tree (a draw that removes a node): walk a retained copy.
-    const VisitedChildren visited(_children);
-    const RefVector<Node>& children = visited.list();
+    const ChildrenSnapshot snapshot(_children);
+    const RefVector<Node>& children = snapshot.list();
     std::size_t i = 0;
     for (; i < children.size() && children.at(i)->_localZOrder < 0; ++i) {
         if (children.at(i)->_parent == this) children.at(i)->visit(renderer, nodeToWorld);

@@ -57,6 +57,9 @@ public:
     // Changes whenever any node gains or loses a child or a child's z-order changes, so that
     // orders derived from the whole tree (listener priorities) know when to be worked out again.
     static std::uint64_t getTreeVersion();
+    // Nodes constructed so far in the process: tells a frame that made something from one that
+    // made nothing, for the benchmarks that count allocations.
+    static std::uint64_t getNodesConstructed();
 
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/scene/DefaultParticleTexture.h"
@@ -17,6 +18,25 @@ constexpr std::size_t kMaxQuadsPerBatch = 16383;
 constexpr double kTimeTolerance = 1e-6;
 
 float variance() { return globalRandom().nextMinus1To1(); }
+
+// Quads of the emitter being drawn. One set for all emitters: drawing is one emitter at a time on
+// the main thread and the renderer copies what it is given. Sized when an emitter is made, for a
+// full batch of it, so that drawing never allocates as its particles multiply.
+struct QuadBuffers {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+
+    void reserve(std::size_t quads) {
+        quads = std::min(quads, kMaxQuadsPerBatch);
+        vertices.reserve(4 * quads);
+        indices.reserve(6 * quads);
+    }
+};
+
+QuadBuffers& quadBuffers() {
+    static QuadBuffers buffers;
+    return buffers;
+}
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
@@ -59,6 +79,7 @@ void ParticleSystem::setTotalParticles(int total) {
     const auto capacity = static_cast<std::size_t>(_totalParticles);
     if (_particles.size() > capacity) _particles.resize(capacity);
     _particles.reserve(capacity);
+    quadBuffers().reserve(capacity);
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) { _texture = texture; }
@@ -193,14 +214,16 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     const OriginShift shift = originShift(nodeToWorld);
     static constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
+    std::vector<Vertex>& vertices = quadBuffers().vertices;
+    std::vector<std::uint16_t>& indices = quadBuffers().indices;
     auto flush = [&]() {
-        if (_indices.empty()) return;
-        renderer.drawTriangles(texture, blend, _vertices, _indices);
-        _vertices.clear();
-        _indices.clear();
+        if (indices.empty()) return;
+        renderer.drawTriangles(texture, blend, vertices, indices);
+        vertices.clear();
+        indices.clear();
     };
-    _vertices.clear();
-    _indices.clear();
+    vertices.clear();
+    indices.clear();
     for (const Particle& p : _particles) {
         if (p.size <= 0) continue;
         const Vec2 centre = p.position + shift.toLocal.applyToVector(p.origin - shift.originNow);
@@ -214,13 +237,13 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         Color4F tint = p.color;
         tint.a *= opacity;
         const Color4B colour = tint.toColor4B();
-        const auto base = static_cast<std::uint16_t>(_vertices.size());
-        _vertices.push_back({corner(-half, -half), colour, {0, 1}});
-        _vertices.push_back({corner(half, -half), colour, {1, 1}});
-        _vertices.push_back({corner(half, half), colour, {1, 0}});
-        _vertices.push_back({corner(-half, half), colour, {0, 0}});
-        for (std::uint16_t i : kQuadIndices) _indices.push_back(static_cast<std::uint16_t>(base + i));
-        if (_vertices.size() / 4 >= kMaxQuadsPerBatch) flush();
+        const auto base = static_cast<std::uint16_t>(vertices.size());
+        vertices.push_back({corner(-half, -half), colour, {0, 1}});
+        vertices.push_back({corner(half, -half), colour, {1, 1}});
+        vertices.push_back({corner(half, half), colour, {1, 0}});
+        vertices.push_back({corner(-half, half), colour, {0, 0}});
+        for (std::uint16_t i : kQuadIndices) indices.push_back(static_cast<std::uint16_t>(base + i));
+        if (vertices.size() / 4 >= kMaxQuadsPerBatch) flush();
     }
     flush();
 }

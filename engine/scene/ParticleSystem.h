@@ -180,10 +180,6 @@ private:
     float _endSpin = 0, _endSpinVar = 0;
     bool _blendAdditive = false;
     RefPtr<Texture2D> _texture;
-
-    // Drawing buffers, kept to avoid allocating every frame.
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint16_t> _indices;
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void playSoundNew(std::string path) {
     player.play(path, false, 1.0f);
 }
 
-unsigned playSoundEffect(std::string path, bool loop) {
+unsigned playSoundEffect(const std::string& path, bool loop) {
     if (!isVolumeOn(effectVolume())) return 0;
     return audio().playEffect(path, loop, 1.0f, 0.0f, 1.0f);
 }

@@ -27,7 +27,7 @@ void playMusic(std::string path);
 // Through the second audio engine: stops all it plays, then plays the path once at volume 1.
 void playSoundNew(std::string path);
 // The effect handle, or 0 (nothing played) when the effect volume is off.
-unsigned playSoundEffect(std::string path, bool loop);
+unsigned playSoundEffect(const std::string& path, bool loop);
 
 void pauseSoundBG();
 void resumeSoundBG();

@@ -31,7 +31,7 @@ void Res::initRes(int lang) {
     loadZip();
 }
 
-std::string Res::getSound(int id) const { return entryAt(_sounds, ResDefault::kSoundCount, id); }
+const std::string& Res::getSound(int id) const { return entryAt(_sounds, ResDefault::kSoundCount, id); }
 const std::string& Res::getImg(int id) const { return entryAt(_images, ResDefault::kImageCount, id); }
 std::string Res::getString(int id) const { return entryAt(_strings, ResDefault::kStringCount, id); }
 

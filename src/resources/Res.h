@@ -23,7 +23,7 @@ public:
     // The entry at that id; the empty string for an id outside its table or before initRes chose
     // the tables. Image paths are asked for by every sprite made: returned without a copy, valid
     // while the process runs.
-    std::string getSound(int id) const;
+    const std::string& getSound(int id) const;
     const std::string& getImg(int id) const;
     std::string getString(int id) const;
 

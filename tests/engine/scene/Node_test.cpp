@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,19 @@ TEST_F(NodeTest, TagsNamesAndParents) {
     parent->removeChildByTag(42);
     parent->removeChildByName("hero");
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, CountsNodesConstructedButNotMovesOrRemovals) {
+    const std::uint64_t before = Node::getNodesConstructed();
+    auto* parent = Node::create();
+    auto* child = LifeRecorder::create(drawn, "child");
+    EXPECT_EQ(Node::getNodesConstructed(), before + 2);
+    parent->addChild(child);
+    scene()->addChild(parent);
+    child->setLocalZOrder(5);
+    parent->removeChild(child);
+    step();
+    EXPECT_EQ(Node::getNodesConstructed(), before + 2);
 }
 
 TEST_F(NodeTest, PhysicsBodyFollowsItsNode) {
