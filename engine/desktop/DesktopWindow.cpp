@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/IMEDispatcher.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -72,9 +73,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, con
 DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
     : _window(window), _renderer(std::move(renderer)) {
     updateWindowSize();
+    // Pictures loaded ahead of need (the menu's, during the splash) reach the GPU ahead too.
+    TextureCache::getInstance().setMadeAheadObserver([renderer = _renderer.get()](Texture2D& texture) {
+        renderer->uploadAhead(texture);
+    });
 }
 
 DesktopWindow::~DesktopWindow() {
+    TextureCache::getInstance().setMadeAheadObserver(nullptr);
     _renderer.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,6 +26,10 @@ SDL_BlendMode toSdlBlend(BlendMode blend, const Texture2D* texture, std::span<co
     return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// About the pixels of one full-screen backdrop: uploading them costs a few milliseconds on a
+// software GL driver, well inside a frame.
+constexpr std::size_t kAheadUploadPixelsPerFrame = 1 << 20;
+
 int toPixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
 bool indicesAreValid(std::span<const std::uint16_t> indices, std::size_t vertexCount) {
@@ -121,8 +125,21 @@ bool SdlRenderer::ensureFrameTarget() {
 
 SDL_Texture* SdlRenderer::currentTarget() const { return SDL_GetRenderTarget(_renderer); }
 
+void SdlRenderer::uploadAhead(Texture2D& texture) { _aheadUploads.emplace_back(&texture); }
+
+void SdlRenderer::uploadSomeAhead() {
+    std::size_t pixels = 0;
+    while (!_aheadUploads.empty() && pixels < kAheadUploadPixelsPerFrame) {
+        Texture2D& texture = *_aheadUploads.front();
+        _textures->get(texture);
+        pixels += static_cast<std::size_t>(texture.getPixelsWide()) * static_cast<std::size_t>(texture.getPixelsHigh());
+        _aheadUploads.pop_front();
+    }
+}
+
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     _textures->releaseDead();
+    uploadSomeAhead();
     _inFrame = ensureFrameTarget();
     if (!_inFrame) return;
     SDL_SetRenderTarget(_renderer, _frame);

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/DrawListObserver.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -49,6 +52,9 @@ public:
     std::string getDriverName() const;
     // Engine textures currently uploaded.
     std::size_t getUploadedTextureCount() const;
+    // Uploads `texture` before it is first drawn, at the start of a coming frame, a few each frame
+    // (about a million pixels a frame), so that a screen's first frame does not pay for them all.
+    void uploadAhead(Texture2D& texture);
     // Not owned; null stops the telling. For draw-list capture.
     void setDrawListObserver(DrawListObserver* observer) { _drawListObserver = observer; }
     // The SDL renderer underneath, for a bare-SDL replay of captured draw lists.
@@ -75,6 +81,7 @@ private:
     void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
     SDL_Texture* currentTarget() const;
+    void uploadSomeAhead();
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // offscreen only
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<SdlTextureStore> _textures;
     std::unique_ptr<SdlMaskStack> _masks;
     std::unique_ptr<Batch> _batch;
+    std::deque<RefPtr<Texture2D>> _aheadUploads;
     DrawListObserver* _drawListObserver = nullptr;
     bool _inFrame = false;
     // SDL's software renderer turns two triangles that share an edge into a rectangle copy, which

@@ -102,7 +102,10 @@ void TextureCache::workerLoop() {
 void TextureCache::finishAsyncLoad(const std::string& path, std::optional<Image> image) {
     // A synchronous load may have cached the path meanwhile; that texture wins.
     Texture2D* texture = getTextureForKey(path);
-    if (!texture && image) texture = addImage(std::move(*image), path);
+    if (!texture && image) {
+        texture = addImage(std::move(*image), path);
+        if (texture && _madeAheadObserver) _madeAheadObserver(*texture);
+    }
     RefPtr<Texture2D> keep(texture);  // callbacks may remove it from the cache
     std::vector<LoadCallback> callbacks = std::move(_waiting[path]);
     _waiting.erase(path);

@@ -45,6 +45,11 @@ public:
     // worker thread and must touch nothing the main thread changes; the texture is cached under
     // `key`.
     void addImageAsync(const std::string& key, Decoder decode, LoadCallback callback);
+    // Told on the main thread of each texture an asynchronous load makes, before its callbacks:
+    // what is loaded ahead of need can reach the GPU ahead of its first draw. One at a time; an
+    // empty function stops the telling.
+    using MadeAheadObserver = std::function<void(Texture2D& texture)>;
+    void setMadeAheadObserver(MadeAheadObserver observer) { _madeAheadObserver = std::move(observer); }
 
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
@@ -60,6 +65,7 @@ private:
     void finishAsyncLoad(const std::string& path, std::optional<Image> image);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
+    MadeAheadObserver _madeAheadObserver;
 
     // Main thread only: callbacks waiting for each path being loaded.
     std::map<std::string, std::vector<LoadCallback>> _waiting;

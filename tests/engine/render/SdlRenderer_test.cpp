@@ -4,6 +4,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -110,6 +111,25 @@ TEST_F(SdlRendererTest, RectanglesSharingAnEdgeBetweenPixelsLeaveNoGap) {
         const Image frame = finish(*renderer);
         for (int x = 1; x < 59; ++x) EXPECT_EQ(frame.pixelAt(x, 20), kGreen) << "x " << x << (texture ? ", textured" : "");
     }
+}
+
+TEST_F(SdlRendererTest, TexturesUploadedAheadReachTheGpuAFewEachFrameBeforeTheirFirstDraw) {
+    auto renderer = makeRenderer(64, 64);
+    std::vector<engine::RefPtr<Texture2D>> large;  // 640,000 pixels each: two fit one frame's budget
+    for (int i = 0; i < 3; ++i) {
+        large.emplace_back(Texture2D::createWithRGBA(800, 800, std::vector<std::uint8_t>(800 * 800 * 4, 255)));
+        ASSERT_TRUE(large.back());
+        renderer->uploadAhead(*large.back());
+    }
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 0u);
+    renderer->beginFrame({0, 0, 0, 255});
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 2u);
+    finish(*renderer);
+    renderer->beginFrame({0, 0, 0, 255});
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 3u);
+    drawRect(*renderer, {0, 0, 64, 64}, {255, 255, 255, 255}, large[0].get());  // no second upload
+    finish(*renderer);
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 3u);
 }
 
 TEST_F(SdlRendererTest, AlphaAndAdditiveBlending) {

@@ -161,6 +161,27 @@ TEST_F(TextureCacheTest, AsyncLoadOfACachedTextureStillGoesThroughTheQueue) {
     EXPECT_EQ(delivered, red);
 }
 
+TEST_F(TextureCacheTest, TheMadeAheadObserverHearsOfEachTextureAnAsyncLoadMakes) {
+    std::vector<Texture2D*> madeAhead;
+    std::size_t heardBeforeCallback = 0;
+    cache.setMadeAheadObserver([&](Texture2D& texture) { madeAhead.push_back(&texture); });
+    cache.addImage("red.png");
+    int delivered = 0;
+    const auto callback = [&](Texture2D*) {
+        heardBeforeCallback = madeAhead.size();
+        ++delivered;
+    };
+    cache.addImageAsync("red.png", callback);  // already cached: nothing made
+    cache.addImageAsync("green.png", callback);
+    cache.addImageAsync("missing.png", callback);
+    const bool done = pumpUntil([&] { return delivered == 3; });
+    cache.setMadeAheadObserver(nullptr);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(madeAhead.size(), 1u);
+    EXPECT_EQ(madeAhead[0], cache.getTextureForKey("green.png"));
+    EXPECT_EQ(heardBeforeCallback, 1u);
+}
+
 TEST_F(TextureCacheTest, AsyncLoadOfAMissingFileDeliversNull) {
     testsupport::LogCapture log;
     bool called = false;
