@@ -3,20 +3,35 @@
 #include <SDL.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr std::array kBlendModes{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+// Up to three texels a side: two is a power of two, three is not.
+constexpr std::array<std::pair<int, int>, 4> kTextureSizes{{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
+// Enough for the driver's path for long vertex lists (a particle batch of 40 quads took it).
+constexpr int kTurnedQuads = 256;
 
-// A one-pixel quad, drawn as the engine draws sprites: indexed, four corners.
-void drawPixelQuad(SDL_Renderer* renderer, SDL_Texture* texture) {
+// Quads as the engine draws sprites (indexed, four corners): one upright, then many turned ones
+// in a few pixels, since drivers rasterise upright rectangles and long lists on paths of their own.
+void drawWarmupQuads(SDL_Renderer* renderer, SDL_Texture* texture) {
     const SDL_Color white{255, 255, 255, 255};
-    const std::array<SDL_Vertex, 4> corners{{{{0, 0}, white, {0, 0}},
-                                             {{1, 0}, white, {1, 0}},
-                                             {{1, 1}, white, {1, 1}},
-                                             {{0, 1}, white, {0, 1}}}};
-    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> corners{{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{1, 1}, white, {1, 1}},
+                                    {{0, 1}, white, {0, 1}}};
+    for (int i = 0; i < kTurnedQuads; ++i) {
+        const float x = static_cast<float>(i % 4), y = static_cast<float>(i / 4 % 4);
+        corners.insert(corners.end(), {{{x + 1, y}, white, {0, 0}},
+                                       {{x + 2, y + 1}, white, {1, 0}},
+                                       {{x + 1, y + 2}, white, {1, 1}},
+                                       {{x, y + 1}, white, {0, 1}}});
+    }
+    std::vector<int> indices;
+    for (int first = 0; first < static_cast<int>(corners.size()); first += 4) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
     SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -24,23 +39,25 @@ void drawPixelQuad(SDL_Renderer* renderer, SDL_Texture* texture) {
 }  // namespace
 
 void warmSdlPipelines(SDL_Renderer* renderer) {
-    // Made as the texture store makes the engine's textures, so the sampling state matches too.
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
-    if (texture) {
-        const std::array<Uint32, 4> pixels{~0u, ~0u, ~0u, ~0u};
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), 2 * sizeof(Uint32));
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
     for (SDL_BlendMode blend : kBlendModes) {
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, blend);
-            drawPixelQuad(renderer, texture);
-        }
         SDL_SetRenderDrawBlendMode(renderer, blend);
-        drawPixelQuad(renderer, nullptr);
+        drawWarmupQuads(renderer, nullptr);
     }
-    // Destroying a texture a queued draw uses makes SDL submit the queue first.
-    if (texture) SDL_DestroyTexture(texture);
+    // Drivers key their pipelines on whether each side of a texture is a power of two as well.
+    for (const auto& [width, height] : kTextureSizes) {
+        // Made as the texture store makes the engine's textures, so the sampling state matches too.
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) continue;
+        const std::array<Uint32, 9> pixels{~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (SDL_BlendMode blend : kBlendModes) {
+            SDL_SetTextureBlendMode(texture, blend);
+            drawWarmupQuads(renderer, texture);
+        }
+        // Destroying a texture a queued draw uses makes SDL submit the queue first.
+        SDL_DestroyTexture(texture);
+    }
 }
 
 }  // namespace engine
