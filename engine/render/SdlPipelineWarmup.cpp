@@ -12,36 +12,45 @@ namespace {
 constexpr std::array kBlendModes{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
 // Up to three texels a side: two is a power of two, three is not.
 constexpr std::array<std::pair<int, int>, 4> kTextureSizes{{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
-// Enough for the driver's path for long vertex lists (a particle batch of 40 quads took it).
+// Enough for the driver's path for long vertex lists (batches of 40 quads took it, of 20 not).
 constexpr int kTurnedQuads = 256;
+
+struct WarmupQuads {
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+};
 
 // Quads as the engine draws sprites (indexed, four corners): one upright, then many turned ones
 // in a few pixels, since drivers rasterise upright rectangles and long lists on paths of their own.
-void drawWarmupQuads(SDL_Renderer* renderer, SDL_Texture* texture) {
+WarmupQuads makeWarmupQuads() {
     const SDL_Color white{255, 255, 255, 255};
-    std::vector<SDL_Vertex> corners{{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{1, 1}, white, {1, 1}},
-                                    {{0, 1}, white, {0, 1}}};
+    WarmupQuads quads;
+    quads.corners = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{1, 1}, white, {1, 1}}, {{0, 1}, white, {0, 1}}};
     for (int i = 0; i < kTurnedQuads; ++i) {
         const float x = static_cast<float>(i % 4), y = static_cast<float>(i / 4 % 4);
-        corners.insert(corners.end(), {{{x + 1, y}, white, {0, 0}},
-                                       {{x + 2, y + 1}, white, {1, 0}},
-                                       {{x + 1, y + 2}, white, {1, 1}},
-                                       {{x, y + 1}, white, {0, 1}}});
+        quads.corners.insert(quads.corners.end(), {{{x + 1, y}, white, {0, 0}},
+                                                   {{x + 2, y + 1}, white, {1, 0}},
+                                                   {{x + 1, y + 2}, white, {1, 1}},
+                                                   {{x, y + 1}, white, {0, 1}}});
     }
-    std::vector<int> indices;
-    for (int first = 0; first < static_cast<int>(corners.size()); first += 4) {
-        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    for (int first = 0; first < static_cast<int>(quads.corners.size()); first += 4) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) quads.indices.push_back(first + corner);
     }
-    SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    return quads;
+}
+
+void draw(SDL_Renderer* renderer, SDL_Texture* texture, const WarmupQuads& quads) {
+    SDL_RenderGeometry(renderer, texture, quads.corners.data(), static_cast<int>(quads.corners.size()),
+                       quads.indices.data(), static_cast<int>(quads.indices.size()));
 }
 
 }  // namespace
 
 void warmSdlPipelines(SDL_Renderer* renderer) {
+    const WarmupQuads quads = makeWarmupQuads();
     for (SDL_BlendMode blend : kBlendModes) {
         SDL_SetRenderDrawBlendMode(renderer, blend);
-        drawWarmupQuads(renderer, nullptr);
+        draw(renderer, nullptr, quads);
     }
     // Drivers key their pipelines on whether each side of a texture is a power of two as well.
     for (const auto& [width, height] : kTextureSizes) {
@@ -53,7 +62,7 @@ void warmSdlPipelines(SDL_Renderer* renderer) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         for (SDL_BlendMode blend : kBlendModes) {
             SDL_SetTextureBlendMode(texture, blend);
-            drawWarmupQuads(renderer, texture);
+            draw(renderer, texture, quads);
         }
         // Destroying a texture a queued draw uses makes SDL submit the queue first.
         SDL_DestroyTexture(texture);

@@ -66,6 +66,14 @@ void Node::walkChildren(Visit visit) {
     --_childrenWalks;
 }
 
+template <typename Visit>
+void Node::walkChildrenStillHere(Visit visit) {
+    const ChildrenSnapshot snapshot(_children);
+    for (Node* child : snapshot.list()) {
+        if (child->_parent == this) visit(child);
+    }
+}
+
 void Node::assertChildrenNotWalked() const {
     assert(_childrenWalks == 0 && "the children list changed while a loop walked it");
 }
@@ -372,49 +380,33 @@ void Node::onEnter() {
     if (!_paused) {
         nodeServices().resumeTarget(this);
     }
-    const ChildrenSnapshot snapshot(_children);
-    const RefVector<Node>& children = snapshot.list();
-    for (Node* child : children) {
-        if (child->_parent == this && !child->_running) child->onEnter();
-    }
+    walkChildrenStillHere([](Node* child) {
+        if (!child->_running) child->onEnter();
+    });
     runCallback(_onEnterCallback);
 }
 
 void Node::onEnterTransitionDidFinish() {
-    const ChildrenSnapshot snapshot(_children);
-    const RefVector<Node>& children = snapshot.list();
-    for (Node* child : children) {
-        if (child->_parent == this) child->onEnterTransitionDidFinish();
-    }
+    walkChildrenStillHere([](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    const ChildrenSnapshot snapshot(_children);
-    const RefVector<Node>& children = snapshot.list();
-    for (Node* child : children) {
-        if (child->_parent == this) child->onExitTransitionDidStart();
-    }
+    walkChildrenStillHere([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     _running = false;
     nodeServices().pauseTarget(this);
-    const ChildrenSnapshot snapshot(_children);
-    const RefVector<Node>& children = snapshot.list();
-    for (Node* child : children) {
-        if (child->_parent == this && child->_running) child->onExit();
-    }
+    walkChildrenStillHere([](Node* child) {
+        if (child->_running) child->onExit();
+    });
     runCallback(_onExitCallback);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    const ChildrenSnapshot snapshot(_children);
-    const RefVector<Node>& children = snapshot.list();
-    for (Node* child : children) {
-        if (child->_parent == this) child->cleanup();
-    }
+    walkChildrenStillHere([](Node* child) { child->cleanup(); });
 }
 
 // --- actions ---

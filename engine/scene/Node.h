@@ -224,6 +224,10 @@ private:
     template <typename Visit>
     void walkChildren(Visit visit);
     void assertChildrenNotWalked() const;
+    // Calls `visit` for each child over a retained copy of the list, which `visit` may change;
+    // a child that has left meanwhile is skipped.
+    template <typename Visit>
+    void walkChildrenStillHere(Visit visit);
 
     std::function<void()> _onEnterCallback;
     std::function<void()> _onExitCallback;
