@@ -32,7 +32,7 @@
 #include "desktop/HostedApp.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/DrawListObserver.h"
 #include "engine/render/SdlRenderer.h"
@@ -357,14 +357,15 @@ int main(int argc, char** argv) {
     FrameStart start;
     FrameEnd end(start, figures, options.dumpFrame);
     {
-        engine::DesktopOptions desktopOptions;
-        desktopOptions.maxFrames = options.frames;
-        desktopOptions.fixedStep = true;
-        engine::DesktopApp desktop(app->application(), desktopOptions);
-        desktop.addFrameObserver(&end);
-        if (engine::FrameObserver* pilot = app->frameObserver()) desktop.addFrameObserver(pilot);
-        desktop.addFrameObserver(&start);
-        const int status = desktop.run();
+        engine::HostRunOptions runOptions;
+        runOptions.maxFrames = options.frames;
+        runOptions.fixedStep = true;
+        engine::HostApp host(app->application(), runOptions);
+        host.addFrameObserver(&end);
+        if (engine::FrameObserver* pilot = app->frameObserver()) host.addFrameObserver(pilot);
+        host.addFrameObserver(&start);
+        int status = 1;
+        host.run([&status](int code) { status = code; });
         end.finish();
         if (status != 0) return 1;
     }

@@ -6,7 +6,7 @@
 #include "desktop/FlightPlanner.h"
 #include "desktop/PilotFinger.h"
 #include "desktop/PlayFieldReader.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 class MenuScreen;
 class PlayScreen;

@@ -9,7 +9,7 @@
 #include "desktop/LinkAnswers.h"
 #include "desktop/ScoreTable.h"
 #include "desktop/TestAdNetwork.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 namespace desktop {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 namespace desktop {
 

@@ -16,7 +16,7 @@
 #include "desktop/Screenshots.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 #include "engine/platform/FileUtils.h"
 
 namespace desktop {
@@ -109,17 +109,17 @@ std::uint64_t frameLimit(const HostOptions& options, const std::optional<InputRe
     return options.frameLimit();
 }
 
-engine::DesktopOptions desktopOptionsOf(const HostOptions& options, std::uint64_t maxFrames) {
-    engine::DesktopOptions desktopOptions;
-    desktopOptions.headless = options.headless;
-    desktopOptions.maxFrames = maxFrames;
+engine::HostRunOptions hostRunOptionsOf(const HostOptions& options, std::uint64_t maxFrames) {
+    engine::HostRunOptions runOptions;
+    runOptions.headless = options.headless;
+    runOptions.maxFrames = maxFrames;
     // A window's real frame times would make a run that should repeat drift from its seed.
-    desktopOptions.fixedStep = options.seed || options.recordPath || options.replayPath;
+    runOptions.fixedStep = options.seed || options.recordPath || options.replayPath;
     if (options.window) {
-        desktopOptions.frameSize = engine::Size(static_cast<float>(options.window->width),
+        runOptions.frameSize = engine::Size(static_cast<float>(options.window->width),
                                                 static_cast<float>(options.window->height));
     }
-    return desktopOptions;
+    return runOptions;
 }
 
 }  // namespace
@@ -154,26 +154,26 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
     Screenshots screenshots(options.screenshots);
     int exitCode = 0;
     {
-        engine::DesktopApp desktop(app->application(), desktopOptionsOf(options, frameLimit(options, replay)));
+        engine::HostApp host(app->application(), hostRunOptionsOf(options, frameLimit(options, replay)));
         if (player) {
             player->startListening();
-            desktop.addFrameObserver(player.get());
+            host.addFrameObserver(player.get());
         }
-        desktop.addFrameObserver(&platform);
-        if (engine::FrameObserver* pilot = app->frameObserver()) desktop.addFrameObserver(pilot);
+        host.addFrameObserver(&platform);
+        if (engine::FrameObserver* pilot = app->frameObserver()) host.addFrameObserver(pilot);
         if (recorder) {
             recorder->startListening();
-            desktop.addFrameObserver(recorder.get());
+            host.addFrameObserver(recorder.get());
         }
-        desktop.addFrameObserver(&stats);
-        desktop.addFrameObserver(&screenshots);
-        exitCode = desktop.run();
-        if (recorder && !recorder->finish(desktop.getFramesRun())) {
+        host.addFrameObserver(&stats);
+        host.addFrameObserver(&screenshots);
+        host.run([&exitCode](int code) { exitCode = code; });
+        if (recorder && !recorder->finish(host.getFramesRun())) {
             std::fprintf(stderr, "gnatwing: can't write the recording %s\n", options.recordPath->c_str());
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
         if (exitCode == 0 && options.reportPath &&
-            !makeReport(*app, platform, desktop.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
+            !makeReport(*app, platform, host.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
             exitCode = 1;
         }
         player.reset();  // its listeners go before the director is reset

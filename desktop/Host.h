@@ -6,7 +6,7 @@
 namespace desktop {
 
 // Sets up the engine from the options (seed, writable directory, assets), runs the hosted app
-// through the desktop loop with the pilot, the input recorder or the replay, saves screenshots and
+// through the engine's host with the pilot, the input recorder or the replay, saves screenshots and
 // writes the report. Returns the exit code: 0 on success, 1 when the run could not start or a
 // screenshot, the recording or the report failed, 2 when the --replay file is unreadable or not a
 // recording. A window advances by fixed frame steps when the run is meant to repeat (--seed,

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desktop/InputTap.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 namespace desktop {
 

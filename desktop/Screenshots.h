@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 namespace desktop {
 

@@ -3,7 +3,7 @@
 #include "app/AppManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/View.h"
+#include "engine/core/View.h"
 #include "engine/platform/Settings.h"
 #include "loading/ManagerImageLoader.h"
 

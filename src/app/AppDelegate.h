@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/desktop/Application.h"
+#include "engine/core/Application.h"
 
 class BaseScreen;
 

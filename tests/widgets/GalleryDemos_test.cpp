@@ -11,7 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/IMEDispatcher.h"
-#include "engine/desktop/DesktopInput.h"
+#include "engine/host/HostInput.h"
 #include "tests/support/GameHarness.h"
 #include "widgets/MultiColumnTableView.h"
 #include "widgets/TextFieldLayer.h"
@@ -55,7 +55,7 @@ TEST_F(GalleryDemosTest, TheFormTakesTypingAndSlidesItsNotesAboveTheKeyboard) {
     const std::string typed = "Hello";
     ime().dispatchInsertText(typed.data(), typed.size());
     // Backspace as the desktop delivers it: deletes, and does not close the form.
-    engine::DesktopInput keys;
+    engine::HostInput keys;
     keys.key(engine::KeyCode::Backspace, true);
     keys.key(engine::KeyCode::Backspace, false);
     EXPECT_EQ(notes->getTextFieldTTF()->getString(), "Hell");

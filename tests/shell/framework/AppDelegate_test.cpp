@@ -3,7 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppManager.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/View.h"
+#include "engine/core/View.h"
 #include "framework/BaseScreen.h"
 #include "resources/AudioPlayback.h"
 #include "screens/MenuScreen.h"

@@ -1,19 +1,22 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/host/FrameLoop.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
 
 class Application;
-class DesktopWindow;
+class HostWindow;
 class Renderer;
 class SdlRenderer;
 
-// Told about every frame the desktop loop runs; frames count from 1.
+// Told about every frame the host runs; frames count from 1.
 class FrameObserver {
 public:
     virtual ~FrameObserver() = default;
@@ -26,7 +29,7 @@ public:
     virtual void afterFrame(std::uint64_t frame, double milliseconds, Renderer* renderer) {}
 };
 
-struct DesktopOptions {
+struct HostRunOptions {
     // No window: frames run back to back, nothing is drawn unless an observer wants pixels.
     bool headless = false;
     // The host's frame size; it wins over the application's (the view is made before launch).
@@ -38,42 +41,49 @@ struct DesktopOptions {
     bool fixedStep = false;
 };
 
-// The desktop glue: SDL start-up, the window (resizable, the frame stretched onto it), events to
-// the director (left mouse = the touch, Escape = back, Backspace = backspace, focus = background
-// and foreground), 60 frames per second in a window and as fast as possible headless. Main thread.
-class DesktopApp {
+// The SDL host that the desktop program and the browser build share: SDL start-up, the window
+// (resizable, the frame stretched onto it), events to the director (left mouse = the touch,
+// Escape = back, Backspace = backspace, focus = background and foreground), 60 frames per second
+// in a window and as fast as possible headless. Main thread.
+class HostApp {
 public:
-    DesktopApp(Application& application, DesktopOptions options);
+    HostApp(Application& application, HostRunOptions options);
     // Resets the director (the scene exits) and closes the window.
-    ~DesktopApp();
-    DesktopApp(const DesktopApp&) = delete;
-    DesktopApp& operator=(const DesktopApp&) = delete;
+    ~HostApp();
+    HostApp(const HostApp&) = delete;
+    HostApp& operator=(const HostApp&) = delete;
 
     // Not owned; called in the order added.
     void addFrameObserver(FrameObserver* observer);
 
-    // Launches the application and runs frames. 0 when the loop ended normally (the director
-    // ended, the window closed or the frame count was reached); 1 when the application did not
-    // launch or the window could not be made.
-    int run();
+    // Called once when the run is over: 0 when the loop ended normally (the director ended, the
+    // window closed or the frame count was reached); 1 when the application did not launch or the
+    // window could not be made.
+    using Finished = std::function<void(int exitCode)>;
+    // Launches the application and runs frames. A headless run, and any run on the desktop, has
+    // finished when this returns; a browser's window loop returns at once and finishes later, so
+    // this host must live until `finished` has been called.
+    void run(Finished finished);
     std::uint64_t getFramesRun() const { return _framesRun; }
 
 private:
     bool launch();
     bool openWindow();
     void runHeadless();
-    void runWindowed();
+    void runWindowed(Finished finished);
+    FrameResult windowedFrame();
     void runFrame(float dt, Renderer* renderer);
     bool wantsPixels(std::uint64_t frame) const;
     Renderer* offscreenRenderer();
     bool reachedFrameLimit() const;
 
     Application& _application;
-    DesktopOptions _options;
+    HostRunOptions _options;
     std::vector<FrameObserver*> _observers;
-    std::unique_ptr<DesktopWindow> _window;
+    std::unique_ptr<HostWindow> _window;
     std::unique_ptr<SdlRenderer> _offscreen;
     std::uint64_t _framesRun = 0;
+    std::chrono::steady_clock::time_point _lastFrame;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/desktop/DesktopInput.h"
+#include "engine/host/HostInput.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Vec2;
 
-class DesktopInputTest : public testsupport::DirectorTest {
+class HostInputTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
         // A 720 x 1000 frame shown in a 360 x 500 window.
@@ -40,13 +40,13 @@ protected:
         return true;
     }
 
-    engine::DesktopInput input;
+    engine::HostInput input;
     std::vector<std::string> events;
     std::vector<Vec2> points;
     std::vector<engine::KeyCode> pressed;
 };
 
-TEST_F(DesktopInputTest, LeftButtonIsTheTouchInDesignSpace) {
+TEST_F(HostInputTest, LeftButtonIsTheTouchInDesignSpace) {
     input.mouseMoved({10, 10});  // not pressed: no touch
     input.leftButtonDown({180, 250});
     input.mouseMoved({0, 500});
@@ -59,7 +59,7 @@ TEST_F(DesktopInputTest, LeftButtonIsTheTouchInDesignSpace) {
     EXPECT_TRUE(points[2].fuzzyEquals({720, 1200}, 1e-3f)); // top right
 }
 
-TEST_F(DesktopInputTest, LosingFocusCancelsATouchInProgress) {
+TEST_F(HostInputTest, LosingFocusCancelsATouchInProgress) {
     input.leftButtonDown({100, 100});
     EXPECT_TRUE(input.isTouching());
     input.cancelTouch();
@@ -68,7 +68,7 @@ TEST_F(DesktopInputTest, LosingFocusCancelsATouchInProgress) {
     EXPECT_EQ(events, (std::vector<std::string>{"began", "cancelled"}));
 }
 
-TEST_F(DesktopInputTest, KeysGoToKeyboardListeners) {
+TEST_F(HostInputTest, KeysGoToKeyboardListeners) {
     input.key(engine::KeyCode::Back, true);
     input.key(engine::KeyCode::Backspace, true);
     input.key(engine::KeyCode::None, true);
@@ -77,7 +77,7 @@ TEST_F(DesktopInputTest, KeysGoToKeyboardListeners) {
 
 }  // namespace
 
-TEST_F(DesktopInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpace) {
+TEST_F(HostInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpace) {
     std::vector<std::pair<Vec2, Vec2>> wheels;
     auto* mouse = engine::EventListenerMouse::create();
     mouse->onMouseScroll = [&wheels](engine::EventMouse* e) { wheels.emplace_back(e->getLocation(), e->getScroll()); };
@@ -89,7 +89,7 @@ TEST_F(DesktopInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpac
     EXPECT_TRUE(events.empty());  // no touch
 }
 
-TEST_F(DesktopInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
+TEST_F(HostInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
     struct Recorder : engine::IMEDelegate {
         void insertText(const char* text, std::size_t length) override { typed.emplace_back(text, length); }
         void deleteBackward() override { typed.emplace_back("<del>"); }

@@ -1,4 +1,4 @@
-#include "engine/desktop/FramePacer.h"
+#include "engine/host/FramePacer.h"
 
 #include <thread>
 

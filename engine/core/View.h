@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/desktop/Application.h"
+#include "engine/core/Application.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/desktop/Application.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 namespace {

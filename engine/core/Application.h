@@ -7,8 +7,8 @@ struct GLContextAttrs {
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 
-// The application object: the engine glue (DesktopApp on the desktop) reports the app's life events
-// to it. The game derives its own. Everything here runs on the main thread.
+// The application object: the host (HostApp, on the desktop and in the browser) reports the app's
+// life events to it. The game derives its own. Everything here runs on the main thread.
 class Application {
 public:
     // The live application, or null.

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-// Desktop input in engine terms: the left mouse button is the one touch (id 0), keys are keys.
+// Host input in engine terms: the left mouse button is the one touch (id 0), keys are keys.
 // Window points are mapped onto the frame (the window may show it stretched) and from there into
 // design space, and delivered through the director's event dispatcher. Main thread only.
-class DesktopInput {
+class HostInput {
 public:
     static constexpr int kTouchId = 0;
 

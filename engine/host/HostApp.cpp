@@ -1,14 +1,13 @@
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/Application.h"
-#include "engine/desktop/DesktopWindow.h"
-#include "engine/desktop/FramePacer.h"
-#include "engine/desktop/View.h"
+#include "engine/core/View.h"
+#include "engine/host/HostWindow.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -25,10 +24,10 @@ double millisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-DesktopApp::DesktopApp(Application& application, DesktopOptions options)
+HostApp::HostApp(Application& application, HostRunOptions options)
     : _application(application), _options(options) {}
 
-DesktopApp::~DesktopApp() {
+HostApp::~HostApp() {
     Director* director = Director::getInstance();
     director->setRenderer(nullptr);
     director->reset();
@@ -39,20 +38,19 @@ DesktopApp::~DesktopApp() {
     Settings::instance().flush();
 }
 
-void DesktopApp::addFrameObserver(FrameObserver* observer) { _observers.push_back(observer); }
+void HostApp::addFrameObserver(FrameObserver* observer) { _observers.push_back(observer); }
 
-int DesktopApp::run() {
-    if (!launch()) return 1;
+void HostApp::run(Finished finished) {
+    if (!launch()) return finished(1);
     if (_options.headless) {
         runHeadless();
-        return 0;
+        return finished(0);
     }
-    if (!openWindow()) return 1;
-    runWindowed();
-    return 0;
+    if (!openWindow()) return finished(1);
+    runWindowed(std::move(finished));
 }
 
-bool DesktopApp::launch() {
+bool HostApp::launch() {
     // A frame size imposed by the host: the application finds the view already made.
     if (_options.frameSize) View::create(kDefaultTitle)->setFrameSize(*_options.frameSize);
     _application.initGLContextAttrs();
@@ -64,27 +62,27 @@ bool DesktopApp::launch() {
     return true;
 }
 
-bool DesktopApp::openWindow() {
+bool HostApp::openWindow() {
     const View& view = *View::getInstance();
-    _window = DesktopWindow::open(view.getTitle(), view.getFrameSize(), view.getFrameZoomFactor(),
+    _window = HostWindow::open(view.getTitle(), view.getFrameSize(), view.getFrameZoomFactor(),
                                   View::getGLContextAttrs());
     return _window != nullptr;
 }
 
-bool DesktopApp::reachedFrameLimit() const { return _options.maxFrames > 0 && _framesRun >= _options.maxFrames; }
+bool HostApp::reachedFrameLimit() const { return _options.maxFrames > 0 && _framesRun >= _options.maxFrames; }
 
-bool DesktopApp::wantsPixels(std::uint64_t frame) const {
+bool HostApp::wantsPixels(std::uint64_t frame) const {
     return std::any_of(_observers.begin(), _observers.end(), [frame](const FrameObserver* o) { return o->wantsPixels(frame); });
 }
 
-Renderer* DesktopApp::offscreenRenderer() {
+Renderer* HostApp::offscreenRenderer() {
     const Size frame = Director::getInstance()->getFrameSize();
     if (!_offscreen) _offscreen = SdlRenderer::createOffscreen(frame);
     if (_offscreen) _offscreen->setFrameSize(frame);
     return _offscreen.get();
 }
 
-void DesktopApp::runFrame(float dt, Renderer* renderer) {
+void HostApp::runFrame(float dt, Renderer* renderer) {
     Director& director = *Director::getInstance();
     const std::uint64_t frame = _framesRun + 1;
     for (FrameObserver* observer : _observers) observer->beforeFrame(frame);
@@ -96,7 +94,7 @@ void DesktopApp::runFrame(float dt, Renderer* renderer) {
     for (FrameObserver* observer : _observers) observer->afterFrame(frame, milliseconds, renderer);
 }
 
-void DesktopApp::runHeadless() {
+void HostApp::runHeadless() {
     Director& director = *Director::getInstance();
     while (!director.isEnded() && !reachedFrameLimit()) {
         // Nothing is drawn except the frames whose pixels someone wants.
@@ -106,30 +104,32 @@ void DesktopApp::runHeadless() {
     }
 }
 
-void DesktopApp::runWindowed() {
+void HostApp::runWindowed(Finished finished) {
+    _lastFrame = Clock::now();
+    runFrameLoop([this] { return windowedFrame(); },
+                 [] { return Director::getInstance()->getAnimationInterval(); },
+                 [finished = std::move(finished)] { finished(0); });
+}
+
+FrameResult HostApp::windowedFrame() {
     Director& director = *Director::getInstance();
-    FramePacer pacer(director.getAnimationInterval());
-    Clock::time_point lastFrame = Clock::now();
-    while (!director.isEnded() && !reachedFrameLimit()) {
-        if (!_window->pumpEvents(_application)) break;
-        if (!_application.isAnimating()) {
-            _window->waitForEvent(100);
-            pacer.restart();
-            lastFrame = Clock::now();
-            continue;
-        }
-        const float interval = director.getAnimationInterval();
-        const Clock::time_point now = Clock::now();
-        // Real time between frames, but never a leap after a stall.
-        const float dt = _framesRun == 0 || _options.fixedStep
-                             ? interval
-                             : std::min(std::chrono::duration<float>(now - lastFrame).count(), 4 * interval);
-        lastFrame = now;
-        _window->renderer().setFrameSize(director.getFrameSize());
-        runFrame(dt, &_window->renderer());
-        pacer.setInterval(director.getAnimationInterval());
-        pacer.waitForNextFrame();
+    if (director.isEnded() || reachedFrameLimit()) return FrameResult::Stop;
+    if (!_window->pumpEvents(_application)) return FrameResult::Stop;
+    if (!_application.isAnimating()) {
+        _window->waitForEvent(100);
+        _lastFrame = Clock::now();
+        return FrameResult::Idle;
     }
+    const float interval = director.getAnimationInterval();
+    const Clock::time_point now = Clock::now();
+    // Real time between frames, but never a leap after a stall.
+    const float dt = _framesRun == 0 || _options.fixedStep
+                         ? interval
+                         : std::min(std::chrono::duration<float>(now - _lastFrame).count(), 4 * interval);
+    _lastFrame = now;
+    _window->renderer().setFrameSize(director.getFrameSize());
+    runFrame(dt, &_window->renderer());
+    return FrameResult::Drawn;
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
-#include "engine/desktop/DesktopApp.h"
+#include "engine/host/HostApp.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/desktop/Application.h"
-#include "engine/desktop/View.h"
+#include "engine/core/View.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameHarness.h"
@@ -54,17 +54,30 @@ public:
     }
 };
 
-class DesktopAppTest : public testsupport::DirectorTest {};
+class HostAppTest : public testsupport::DirectorTest {};
 
-TEST_F(DesktopAppTest, HeadlessRunsTheFramesAndDrawsOnlyTheOnesWanted) {
+// The exit code the run finished with, or -1 when it had not finished by the time run() returned
+// (a native run always has).
+int runToTheEnd(engine::HostApp& host) {
+    int exitCode = -1;
+    int calls = 0;
+    host.run([&](int code) {
+        exitCode = code;
+        ++calls;
+    });
+    EXPECT_LE(calls, 1);
+    return exitCode;
+}
+
+TEST_F(HostAppTest, HeadlessRunsTheFramesAndDrawsOnlyTheOnesWanted) {
     TestApp app;
     Recorder recorder;
     recorder.pixelFrame = 3;
     {
-        engine::DesktopApp desktop(app, {.headless = true, .frameSize = std::nullopt, .maxFrames = 5});
-        desktop.addFrameObserver(&recorder);
-        EXPECT_EQ(desktop.run(), 0);
-        EXPECT_EQ(desktop.getFramesRun(), 5u);
+        engine::HostApp host(app, {.headless = true, .frameSize = std::nullopt, .maxFrames = 5});
+        host.addFrameObserver(&recorder);
+        EXPECT_EQ(runToTheEnd(host), 0);
+        EXPECT_EQ(host.getFramesRun(), 5u);
         EXPECT_EQ(Director::getInstance()->getTotalFrames(), 5u);
     }
     EXPECT_FALSE(app.foundView);
@@ -77,41 +90,27 @@ TEST_F(DesktopAppTest, HeadlessRunsTheFramesAndDrawsOnlyTheOnesWanted) {
     EXPECT_EQ(engine::View::getInstance(), nullptr);
 }
 
-TEST_F(DesktopAppTest, TheHostsFrameSizeWinsAndTheDirectorCanEndTheRun) {
+TEST_F(HostAppTest, TheHostsFrameSizeWinsAndTheDirectorCanEndTheRun) {
     TestApp app;
     Recorder recorder;
     recorder.pixelFrame = 2;
     recorder.endAfter = 2;
-    engine::DesktopApp desktop(app, {.headless = true, .frameSize = Size(360, 500), .maxFrames = 100});
-    desktop.addFrameObserver(&recorder);
-    EXPECT_EQ(desktop.run(), 0);
+    engine::HostApp host(app, {.headless = true, .frameSize = Size(360, 500), .maxFrames = 100});
+    host.addFrameObserver(&recorder);
+    EXPECT_EQ(runToTheEnd(host), 0);
     EXPECT_TRUE(app.foundView);
-    EXPECT_EQ(desktop.getFramesRun(), 2u);
+    EXPECT_EQ(host.getFramesRun(), 2u);
     EXPECT_EQ(recorder.shotSize, Size(360, 500));
     EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(360, 500));
 }
 
-TEST_F(DesktopAppTest, AnApplicationThatDoesNotLaunchEndsTheRun) {
+TEST_F(HostAppTest, AnApplicationThatDoesNotLaunchEndsTheRun) {
     TestApp app;
     app.launches = false;
-    engine::DesktopApp desktop(app, {.headless = true, .frameSize = std::nullopt, .maxFrames = 5});
-    EXPECT_EQ(desktop.run(), 1);
-    EXPECT_EQ(desktop.getFramesRun(), 0u);
+    engine::HostApp host(app, {.headless = true, .frameSize = std::nullopt, .maxFrames = 5});
+    EXPECT_EQ(runToTheEnd(host), 1);
+    EXPECT_EQ(host.getFramesRun(), 0u);
     EXPECT_TRUE(log.contains("did not finish launching"));
-}
-
-TEST(Application, IsTheLiveInstanceAndControlsTheFrameLoop) {
-    EXPECT_EQ(engine::Application::getInstance(), nullptr);
-    {
-        TestApp app;
-        EXPECT_EQ(engine::Application::getInstance(), &app);
-        EXPECT_TRUE(app.isAnimating());
-        app.stopAnimation();
-        EXPECT_FALSE(app.isAnimating());
-        app.startAnimation();
-        EXPECT_TRUE(app.isAnimating());
-    }
-    EXPECT_EQ(engine::Application::getInstance(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/desktop/DesktopWindow.h"
+#include "engine/host/HostWindow.h"
 
 #include <SDL.h>
 
@@ -40,7 +40,7 @@ int zoomed(float length, float zoom) { return std::max(1, static_cast<int>(std::
 
 }  // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, const Size& frameSize, float zoom,
+std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Size& frameSize, float zoom,
                                                    const GLContextAttrs& attrs) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("Desktop: no display (%s); run with --headless", SDL_GetError());
@@ -67,10 +67,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, con
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, std::move(renderer)));
+    return std::unique_ptr<HostWindow>(new HostWindow(window, std::move(renderer)));
 }
 
-DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
+HostWindow::HostWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
     : _window(window), _renderer(std::move(renderer)) {
     updateWindowSize();
     // Pictures loaded ahead of need (the menu's, during the splash) reach the GPU ahead too.
@@ -79,20 +79,20 @@ DesktopWindow::DesktopWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> re
     });
 }
 
-DesktopWindow::~DesktopWindow() {
+HostWindow::~HostWindow() {
     TextureCache::getInstance().setMadeAheadObserver(nullptr);
     _renderer.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void DesktopWindow::updateWindowSize() {
+void HostWindow::updateWindowSize() {
     int width = 0, height = 0;
     SDL_GetWindowSize(_window, &width, &height);
     _input.setWindowSize(Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
-bool DesktopWindow::pumpEvents(Application& application) {
+bool HostWindow::pumpEvents(Application& application) {
     syncTextInput();
     bool open = true;
     SDL_Event event;
@@ -148,7 +148,7 @@ bool DesktopWindow::pumpEvents(Application& application) {
     return open;
 }
 
-void DesktopWindow::syncTextInput() {
+void HostWindow::syncTextInput() {
     // SDL reports typed text only between Start and StopTextInput (and starts it by default).
     const bool wanted = IMEDispatcher::getInstance().getAttachedDelegate() != nullptr;
     if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
@@ -159,6 +159,6 @@ void DesktopWindow::syncTextInput() {
     }
 }
 
-void DesktopWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+void HostWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/desktop/View.h"
+#include "engine/core/View.h"
 
 #include "engine/core/Director.h"
 

@@ -1,4 +1,4 @@
-#include "engine/desktop/DesktopInput.h"
+#include "engine/host/HostInput.h"
 
 #include <cstring>
 
@@ -13,7 +13,7 @@ EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatc
 
 }  // namespace
 
-Vec2 DesktopInput::toDesign(const Vec2& windowPoint) const {
+Vec2 HostInput::toDesign(const Vec2& windowPoint) const {
     const Director& director = *Director::getInstance();
     const Size frame = director.getFrameSize();
     const Vec2 framePoint(_windowSize.width > 0 ? windowPoint.x * frame.width / _windowSize.width : windowPoint.x,
@@ -21,36 +21,36 @@ Vec2 DesktopInput::toDesign(const Vec2& windowPoint) const {
     return director.convertFrameToDesign(framePoint);
 }
 
-void DesktopInput::leftButtonDown(const Vec2& windowPoint) {
+void HostInput::leftButtonDown(const Vec2& windowPoint) {
     _touching = true;
     _lastPoint = toDesign(windowPoint);
     dispatcher().dispatchTouch(TouchPhase::Began, kTouchId, _lastPoint);
 }
 
-void DesktopInput::leftButtonUp(const Vec2& windowPoint) {
+void HostInput::leftButtonUp(const Vec2& windowPoint) {
     if (!_touching) return;
     _touching = false;
     _lastPoint = toDesign(windowPoint);
     dispatcher().dispatchTouch(TouchPhase::Ended, kTouchId, _lastPoint);
 }
 
-void DesktopInput::mouseMoved(const Vec2& windowPoint) {
+void HostInput::mouseMoved(const Vec2& windowPoint) {
     if (!_touching) return;
     _lastPoint = toDesign(windowPoint);
     dispatcher().dispatchTouch(TouchPhase::Moved, kTouchId, _lastPoint);
 }
 
-void DesktopInput::mouseWheel(const Vec2& windowPoint, const Vec2& notches) {
+void HostInput::mouseWheel(const Vec2& windowPoint, const Vec2& notches) {
     dispatcher().dispatchMouseScroll(toDesign(windowPoint), notches);
 }
 
-void DesktopInput::cancelTouch() {
+void HostInput::cancelTouch() {
     if (!_touching) return;
     _touching = false;
     dispatcher().dispatchTouch(TouchPhase::Cancelled, kTouchId, _lastPoint);
 }
 
-void DesktopInput::key(KeyCode code, bool pressed) {
+void HostInput::key(KeyCode code, bool pressed) {
     if (code == KeyCode::None) return;
     // As on a phone, the keyboard's own keys go to the text field it types into, not to the app's
     // key listeners (where Backspace would close a dialog).
@@ -62,13 +62,13 @@ void DesktopInput::key(KeyCode code, bool pressed) {
     dispatcher().dispatchKey(code, pressed);
 }
 
-void DesktopInput::keyRepeated(KeyCode code) {
+void HostInput::keyRepeated(KeyCode code) {
     IMEDispatcher& ime = IMEDispatcher::getInstance();
     if (code == KeyCode::Backspace) ime.dispatchDeleteBackward();
     if (code == KeyCode::Enter) ime.dispatchInsertText("\n", 1);
 }
 
-void DesktopInput::textInput(const char* utf8) {
+void HostInput::textInput(const char* utf8) {
     if (utf8) IMEDispatcher::getInstance().dispatchInsertText(utf8, std::strlen(utf8));
 }
 
