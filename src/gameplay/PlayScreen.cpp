@@ -44,6 +44,9 @@
 #include "ui/MenuItemLabelEx.h"
 #include "util/Util.h"
 
+// The boss's bar stays under the HUD when the boss comes down through the labels.
+static_assert(FlyModel::kZHealthBar < PlayScreen::kZHudLabels && FlyModel::kZHealthBar > 0);
+
 namespace {
 
 // The background's images: three galaxies, then five rocks.

@@ -34,7 +34,7 @@ public:
     static constexpr int kStateGameOver = 3;
 
     // The HUD's z-orders on the layer, above every actor (the plane, flies, bullets, items and
-    // their effects are all at 0), in the order the HUD's own parts overlap.
+    // their effects are all at 0) and the boss's bar, in the order the HUD's own parts overlap.
     static constexpr int kZHudLabels = 10;
     static constexpr int kZPauseMenu = 11;
     static constexpr int kZHealthBar = 15;

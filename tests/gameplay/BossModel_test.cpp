@@ -59,15 +59,20 @@ TEST_F(BossModelTest, CannotBeHurtWhileAboveTheScreen) {
     }
     // 600 of the 850 units down at 212.5 units per second: about 2.82 s.
     EXPECT_NEAR(firstHurtFrame, 170, 1);
-    EXPECT_FLOAT_EQ(boss->getChildByTag(FlyModel::kTagHealthFill)->getScaleX(), expectedHealth / 6500.0f);
+    const engine::Node* fill = boss->getHealthBar()->getChildByTag(FlyModel::kTagHealthFill);
+    EXPECT_FLOAT_EQ(fill->getScaleX(), expectedHealth / 6500.0f);
 }
 
 TEST_F(BossModelTest, HealthBarShrinksTowardItsLeftEnd) {
     FlyModel* boss = addEnemy(0, 1, true, kStation);
     boss->setHealthBar();
-    ASSERT_EQ(boss->getChildrenCount(), 2u);
-    auto* back = dynamic_cast<engine::Sprite*>(boss->getChildren().front());
-    auto* fill = dynamic_cast<engine::Sprite*>(boss->getChildByTag(FlyModel::kTagHealthFill));
+    engine::Node* bar = boss->getHealthBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), playLayer);
+    EXPECT_EQ(bar->getLocalZOrder(), FlyModel::kZHealthBar);
+    ASSERT_EQ(bar->getChildrenCount(), 2u);
+    auto* back = dynamic_cast<engine::Sprite*>(bar->getChildren().front());
+    auto* fill = dynamic_cast<engine::Sprite*>(bar->getChildByTag(FlyModel::kTagHealthFill));
     ASSERT_NE(back, nullptr);
     ASSERT_NE(fill, nullptr);
     ASSERT_NE(back, fill);
@@ -88,7 +93,7 @@ TEST_F(BossModelTest, HealthBarShrinksTowardItsLeftEnd) {
     FlyModel* overkilled = addEnemy(0, 1, true, kStation);
     overkilled->setHealthBar();
     EXPECT_EQ(overkilled->beShoot(7000, kStation), 6500);
-    EXPECT_FLOAT_EQ(overkilled->getChildByTag(FlyModel::kTagHealthFill)->getScaleX(), -500 / 6500.0f);
+    EXPECT_FLOAT_EQ(overkilled->getHealthBar()->getChildByTag(FlyModel::kTagHealthFill)->getScaleX(), -500 / 6500.0f);
 }
 
 // What one step of a volley fired.

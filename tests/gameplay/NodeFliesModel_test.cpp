@@ -320,7 +320,8 @@ TEST_F(NodeFliesModelTest, ABossWaveIsTheBossComingDownWithItsBar) {
     EXPECT_EQ(boss->getParent(), playLayer);
     EXPECT_EQ(boss->getPosition(), Vec2(360, 1800));
     EXPECT_EQ(boss->getHealth(), 6500);
-    EXPECT_NE(boss->getChildByTag(FlyModel::kTagHealthFill), nullptr);
+    ASSERT_NE(boss->getHealthBar(), nullptr);
+    EXPECT_NE(boss->getHealthBar()->getChildByTag(FlyModel::kTagHealthFill), nullptr);
 
     stepSeconds(4);
     EXPECT_TRUE(boss->getPosition().fuzzyEquals({360, 950}, 0.5f));

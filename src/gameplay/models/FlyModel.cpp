@@ -222,19 +222,39 @@ void FlyModel::moveTypeBoss() {
 }
 
 void FlyModel::setHealthBar() {
-    // The bar inherits the boss's screen rescale, so its sprites are not rescaled again.
+    engine::Node* parent = getParent();
+    if (parent == nullptr) return;
+    // The bar's node has the boss's size, anchor and scale, so its sprites sit where they would as
+    // the boss's children and inherit its screen rescale without a second one.
+    healthBar = engine::Node::create();
+    healthBar->setContentSize(getContentSize());
+    healthBar->setAnchorPoint(getAnchorPoint());
+    healthBar->setScale(getScaleX(), getScaleY());
+    healthBar->setRotation(getRotation());
+    healthBar->setPosition(getPosition());
     engine::Sprite* back = MySprite::create(img::kBgHearth);
     back->setAnchorPoint({0, 0.5f});
     back->setPosition(kBarBackPosition);
-    addChild(back);
+    healthBar->addChild(back);
     engine::Sprite* fill = MySprite::create(img::kHearthBoss);
     fill->setAnchorPoint({0, 0.5f});
     fill->setPosition(kBarFillPosition);
-    addChild(fill, 0, kTagHealthFill);
+    healthBar->addChild(fill, 0, kTagHealthFill);
+    parent->addChild(healthBar.get(), kZHealthBar);
+}
+
+void FlyModel::setPosition(const engine::Vec2& position) {
+    Sprite::setPosition(position);
+    if (healthBar) healthBar->setPosition(position);
+}
+
+void FlyModel::onExit() {
+    Sprite::onExit();
+    if (healthBar) healthBar->removeFromParent();
 }
 
 void FlyModel::updateHealthBoss() {
-    engine::Node* fill = getChildByTag(kTagHealthFill);
+    engine::Node* fill = healthBar ? healthBar->getChildByTag(kTagHealthFill) : nullptr;
     if (fill == nullptr || maxHealth <= 0) return;
     fill->setScaleX(static_cast<float>(health) / static_cast<float>(maxHealth));
 }

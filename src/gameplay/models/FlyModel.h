@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Sprite.h"
@@ -20,8 +21,11 @@ public:
 
     static constexpr int kCategory = 2;
     static constexpr int kContactTest = 5;
-    // The boss's bar fill among its children.
+    // The boss's bar fill among the bar's sprites.
     static constexpr int kTagHealthFill = 1;
+    // The boss's bar on the boss's layer: above every actor there (they are all at 0), so shots
+    // fired after the boss do not cover it.
+    static constexpr int kZHealthBar = 5;
     // Above this height the boss is still coming down and cannot be hurt.
     static constexpr float kBossShieldedAboveY = 1200;
     static constexpr int kPatternCount = 7;
@@ -44,8 +48,15 @@ public:
     void move(const engine::RefVector<engine::FiniteTimeAction>& actions, engine::FiniteTimeAction* callback);
     // Boss: down to (360, 950), then a sway between x 260 and 460 for ever.
     void moveTypeBoss();
-    // Boss: the bar background and its fill (tag kTagHealthFill) as children.
+    // Boss: the bar background and its fill (tag kTagHealthFill), laid out in the boss's own
+    // coordinates on a node beside the boss at kZHealthBar, which rides on the boss wherever it
+    // moves and leaves the scene with it. Call once the boss is on its layer.
     void setHealthBar();
+    // The bar's node (null before setHealthBar); its sprites are its children.
+    engine::Node* getHealthBar() const { return healthBar.get(); }
+    using Sprite::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void onExit() override;
     // Boss: the fill's x scale becomes health / maxHealth.
     void updateHealthBoss();
 
@@ -78,4 +89,5 @@ private:
     int health = 0;
     int value = 0;
     bool boss = false;
+    engine::RefPtr<engine::Node> healthBar;
 };
