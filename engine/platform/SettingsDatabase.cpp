@@ -26,10 +26,28 @@ constexpr int kBusyTimeoutMs = 2000;
 
 using Value = SettingsDatabase::Value;
 
+// Only the database's own verdict on the content condemns a file. A file that cannot be opened or
+// written now (read-only, a full disk, no descriptors left) may be perfectly healthy.
 bool isBrokenFile(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_READONLY;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Read-only opens: the plain one needs the WAL companions to exist or be creatable; the immutable
+// one reads a file in a folder where they cannot be.
+constexpr const char* kReadOnlyQueries[] = {"?mode=ro", "?mode=ro&immutable=1"};
+
+// path as an SQLite file URI: the characters that would end its path part are escaped.
+std::string uriOf(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += engine::formatString("%%%02X", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
 }
 
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -114,12 +132,28 @@ SettingsDatabase::Values SettingsDatabase::open(const std::string& directory) {
         moveAside(_path, sqlite3_errstr(rc));
         rc = openFile(_path);
     }
-    if (rc != SQLITE_OK) {
-        log("Settings: cannot use %s (%s); settings are kept in memory until the app ends", _path.c_str(),
-            sqlite3_errstr(rc));
-        return {};
+    if (rc == SQLITE_OK) return loadAll();
+    return readUnwritable(rc);
+}
+
+// The file stays as it is on disk; what it holds is read if possible and changes live in memory.
+SettingsDatabase::Values SettingsDatabase::readUnwritable(int writeError) {
+    Values values;
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : kReadOnlyQueries) {
+        rc = sqlite3_open_v2(uriOf(_path, query).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = readAll(values);
+        closeFile();
+        if (rc == SQLITE_OK) break;
     }
-    return loadAll();
+    if (rc == SQLITE_OK) {
+        log("Settings: cannot write %s (%s); read it as it is, changes are kept in memory until the app ends",
+            _path.c_str(), sqlite3_errstr(writeError));
+    } else {
+        log("Settings: cannot open %s (%s); left it untouched, settings are kept in memory until the app ends",
+            _path.c_str(), sqlite3_errstr(writeError));
+    }
+    return values;
 }
 
 SettingsDatabase::Outcome SettingsDatabase::commit(const Changes& changes) {
@@ -162,6 +196,12 @@ int SettingsDatabase::checkIntegrity() {
 
 SettingsDatabase::Values SettingsDatabase::loadAll() {
     Values values;
+    const int rc = readAll(values);
+    if (rc != SQLITE_OK) log("Settings: cannot read %s: %s", _path.c_str(), sqlite3_errstr(rc));
+    return values;
+}
+
+int SettingsDatabase::readAll(Values& values) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(_db, kSelectAllSql, -1, &select, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -169,8 +209,7 @@ SettingsDatabase::Values SettingsDatabase::loadAll() {
         rc = SQLITE_OK;
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) log("Settings: cannot read %s: %s", _path.c_str(), sqlite3_errstr(rc));
-    return values;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int SettingsDatabase::apply(const Changes& changes) {

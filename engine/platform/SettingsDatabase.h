@@ -9,9 +9,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The settings file: one WAL table of key -> value, synced at each commit. A file that turns out
-// to be broken is moved aside (never deleted) and replaced by a fresh one; when no file can be
-// used at all, nothing is stored. Not thread-safe: one thread uses it at a time.
+// The settings file: one WAL table of key -> value, synced at each commit. A file that the database
+// finds damaged or foreign is moved aside (never deleted) and replaced by a fresh one. A file that
+// cannot be written or opened now is left as it is: read if it can be, and nothing is stored for
+// the run. Not thread-safe: one thread uses it at a time.
 class SettingsDatabase {
 public:
     using Value = std::variant<long long, double, std::string>;
@@ -36,7 +37,9 @@ public:
 private:
     int openFile(const std::string& path);
     int checkIntegrity();
+    Values readUnwritable(int writeError);
     Values loadAll();
+    int readAll(Values& values);
     int apply(const Changes& changes);
     bool replaceIfBroken(int rc);
     void closeFile();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,8 +241,6 @@ void writeGarbage(const fs::path& database) {
     std::ofstream(database, std::ios::binary) << "this is not a database at all, just text that is long enough";
 }
 
-void makeDirectory(const fs::path& database) { fs::create_directories(database / "inside"); }
-
 // A real store whose table's root page is overwritten: the file header is fine, the content is not.
 void damagePages(const fs::path& database) {
     Settings& settings = Settings::instance();
@@ -271,9 +271,118 @@ TEST_P(SettingsRecoveryTest, BrokenStoreIsMovedAsideAndAFreshOneIsUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsRecoveryTest,
-                         ::testing::Values(BrokenStore{"Garbage", writeGarbage}, BrokenStore{"Directory", makeDirectory},
-                                           BrokenStore{"DamagedPages", damagePages}),
+                         ::testing::Values(BrokenStore{"Garbage", writeGarbage}, BrokenStore{"DamagedPages", damagePages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Opens every main database file the way the system does when it may not be written (read-only
+// mode bits, another user's file): the file opens, but only for reading. Root ignores mode bits, so
+// the condition is made here for every user.
+sqlite3_vfs* realVfs = nullptr;
+
+int openMainFileReadOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (flags & SQLITE_OPEN_MAIN_DB) flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    return realVfs->xOpen(realVfs, name, file, flags, outFlags);
+}
+
+void makeMainFileReadOnly(const fs::path&) {
+    static sqlite3_vfs readOnly;
+    realVfs = sqlite3_vfs_find(nullptr);
+    readOnly = *realVfs;
+    readOnly.zName = "read-only-main-file";
+    readOnly.xOpen = openMainFileReadOnly;
+    sqlite3_vfs_register(&readOnly, 1);
+}
+
+void makeFolderReadOnly(const fs::path& folder) {
+    chmod((folder / "settings.sqlite").c_str(), 0444);
+    chmod(folder.c_str(), 0555);
+}
+
+// Every descriptor from the lowest free one on is out of reach, as under `ulimit -n` in a busy process.
+void useUpDescriptors(const fs::path&) {
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+struct UnwritableStore {
+    const char* name;
+    void (*condition)(const fs::path& folder);  // applied in the child that uses the store
+    int scoreRead;                              // what the child reads of the stored 4321
+    bool rootIgnoresIt;
+};
+
+// What the child saw: the stored score, whether its own write reads back, how many log lines.
+struct ChildReport {
+    int scoreRead = 0;
+    bool writeReadsBack = false;
+    std::size_t logLines = 0;
+};
+
+class SettingsUnwritableTest : public SettingsTest, public ::testing::WithParamInterface<UnwritableStore> {
+protected:
+    ChildReport useStoreInChild() {
+        int report[2];
+        EXPECT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            GetParam().condition(dir.path());
+            ChildReport seen;
+            {
+                testsupport::LogCapture log;
+                Settings& settings = Settings::instance();
+                seen.scoreRead = settings.getIntegerForKey("key_save_hscore", -1);
+                settings.setIntegerForKey("key_save_hscore", 5);
+                seen.writeReadsBack = settings.getIntegerForKey("key_save_hscore") == 5;
+                settings.close();
+                seen.logLines = log.lines().size();
+            }
+            _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 2);
+        }
+        ChildReport seen;
+        EXPECT_EQ(read(report[0], &seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        close(report[0]);
+        close(report[1]);
+        chmod(dir.path().c_str(), 0755);
+        chmod(databasePath().c_str(), 0644);
+        return seen;
+    }
+};
+
+TEST_P(SettingsUnwritableTest, AHealthyStoreIsLeftAsItIsAndTheRunGoesOnInMemory) {
+    if (GetParam().rootIgnoresIt && geteuid() == 0) GTEST_SKIP() << "root may write whatever the mode bits say";
+    Settings::instance().setIntegerForKey("key_save_hscore", 4321);
+    Settings::instance().close();
+
+    const ChildReport seen = useStoreInChild();
+    EXPECT_EQ(seen.scoreRead, GetParam().scoreRead);
+    EXPECT_TRUE(seen.writeReadsBack) << "the run keeps its changes in memory";
+    EXPECT_EQ(seen.logLines, 1u);
+
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(storedText(databasePath())["key_save_hscore"], "4321");
+    EXPECT_EQ(Settings::instance().getIntegerForKey("key_save_hscore"), 4321) << "the next normal start has it all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, SettingsUnwritableTest,
+                         ::testing::Values(UnwritableStore{"ReadOnlyFile", makeMainFileReadOnly, 4321, false},
+                                           UnwritableStore{"ReadOnlyFolder", makeFolderReadOnly, 4321, true},
+                                           UnwritableStore{"OutOfDescriptors", useUpDescriptors, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ADirectoryInTheStoresPlaceIsLeftAlone) {
+    fs::create_directories(databasePath() / "inside");
+    testsupport::LogCapture log;
+    Settings::instance().setIntegerForKey("p_level", 5);
+    EXPECT_EQ(Settings::instance().getIntegerForKey("p_level"), 5);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_TRUE(fs::is_directory(databasePath() / "inside"));
+}
 
 TEST_F(SettingsTest, GarbageContentIsKeptUnderTheNewName) {
     writeGarbage(databasePath());
