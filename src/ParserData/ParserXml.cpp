@@ -2,13 +2,13 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "ParserData/XmlNesting.h"
 #include "engine/base/Log.h"
 #include "util/base64.h"
 
@@ -16,22 +16,6 @@ namespace {
 
 // RapidXML descends recursively, one stack frame chain per level: refuse deeper documents first.
 constexpr int kMaxNesting = 256;
-
-// An upper bound of the element nesting: every "<" that opens a tag counts one level down, every
-// "</" or "/>" one up. Comments and declarations may make it larger than the truth, never smaller.
-int nestingBound(std::string_view text) {
-    int depth = 0, deepest = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<' && text[i + 1] == '/') {
-            --depth;
-        } else if (text[i] == '/' && text[i + 1] == '>') {
-            --depth;
-        } else if (text[i] == '<' && text[i + 1] != '?' && text[i + 1] != '!') {
-            deepest = std::max(deepest, ++depth);
-        }
-    }
-    return deepest;
-}
 
 int leadingNumber(const char* text) {
     while (std::isspace(static_cast<unsigned char>(*text))) ++text;
@@ -51,7 +35,7 @@ void eraseEach(std::string& text, std::string_view tag) {
 int ParserXml::getUserId(const char* xml) {
     if (!xml) return -1;
     const std::string_view source(xml);
-    if (nestingBound(source) > kMaxNesting) {
+    if (xmlElementDepth(source) > kMaxNesting) {
         engine::log("ParserXml: nesting deeper than %d refused", kMaxNesting);
         return -1;
     }

@@ -23,6 +23,12 @@ std::string nested(int depth) {
     return text;
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 class UserIdCases : public testing::TestWithParam<UserIdCase> {};
 
 TEST_P(UserIdCases, ReadsTheFirstElementsLeadingNumber) {
@@ -41,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UserIdCase{"NotXml", "{\"id\": 42}", -1},
                     UserIdCase{"DeeplyNested", std::string(200000, '<') + "a>", -1},
                     UserIdCase{"NestedWithinTheLimit", "<r>5" + nested(100) + "</r>", 5},
-                    UserIdCase{"NestedPastTheLimit", "<r>5" + nested(300) + "</r>", -1}),
+                    UserIdCase{"NestedPastTheLimit", "<r>5" + nested(300) + "</r>", -1},
+                    UserIdCase{"SlashGreaterInDeepText", repeated("<a>/>", 50000), -1},
+                    UserIdCase{"ElementsInACommentAreNoNesting", "<r>5<!--" + repeated("<a>", 300) + "--></r>", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParserXmlTest, BrokenXmlIsLoggedAndNullIsMinusOne) {
