@@ -1,6 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -26,13 +25,19 @@ constexpr auto kGatherTime = std::chrono::milliseconds(10);
 constexpr auto kRetryTime = std::chrono::seconds(1);
 
 // Reads convert between the stored kinds the way the database's own column accessors would.
+// A real out of the integers' range reads as the nearest end of it, NaN as 0.
+long long integerOfReal(double real) {
+    // 2^63 is exact as a double; LLONG_MAX is not, it rounds up to 2^63, itself out of range.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (std::isnan(real)) return 0;
+    if (real >= kTwoTo63) return std::numeric_limits<long long>::max();
+    if (real < -kTwoTo63) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(real);
+}
+
 long long integerOf(const Value& value) {
     if (const auto* integer = std::get_if<long long>(&value)) return *integer;
-    if (const auto* real = std::get_if<double>(&value)) {
-        if (std::isnan(*real)) return 0;
-        constexpr auto kMax = static_cast<double>(std::numeric_limits<long long>::max());
-        return static_cast<long long>(std::clamp(*real, -kMax, kMax));
-    }
+    if (const auto* real = std::get_if<double>(&value)) return integerOfReal(*real);
     return std::strtoll(std::get<std::string>(value).c_str(), nullptr, 10);
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -91,6 +92,30 @@ TEST_F(SettingsTest, EveryTypeRoundTripsAndSurvivesReopening) {
         settings.close();
     }
     EXPECT_FALSE(settings.hasKey("k"));
+}
+
+// A stored real read as an integer: the nearest end of the range, NaN as 0; the int accessor keeps
+// the low 32 bits of that, as the database's does.
+TEST_F(SettingsTest, EveryRealReadsAsADefinedInteger) {
+    struct Case {
+        double stored;
+        int integer;
+        bool flag;
+    };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {kInf, -1, true}, {-kInf, 0, true}, {1e300, -1, true}, {-1e300, 0, true},
+        {9223372036854775808.0, -1, true}, {-9223372036854775808.0, 0, true},
+        {4294967296.0 + 7, 7, true}, {-2.9, -2, true}, {0.4, 0, false},
+    };
+    Settings& settings = Settings::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings.setDoubleForKey("d", c.stored);
+        EXPECT_EQ(settings.getIntegerForKey("d"), c.integer);
+        EXPECT_EQ(settings.getBoolForKey("d"), c.flag);
+    }
 }
 
 TEST_F(SettingsTest, OverwriteReplacesTheValueAndDeleteRemovesIt) {
