@@ -1,11 +1,10 @@
 #include "desktop/AdOverlay.h"
 
+#include "engine/core/BackKeyCatcher.h"
 #include "engine/core/Director.h"
-#include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/KeyCode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -116,19 +115,8 @@ void AdOverlay::listen() {
         };
     }
     if (!_keys) {
-        _keys = engine::EventListenerKeyboard::create();
         // The press and the release both stay from the game, so the back key closes only the panel.
-        _keys->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) {
-            if (key != engine::KeyCode::Back || !isPanelShown()) return;
-            _backDownOnPanel = true;
-            event->stopPropagation();
-        };
-        _keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-            if (key != engine::KeyCode::Back || !_backDownOnPanel) return;
-            _backDownOnPanel = false;
-            event->stopPropagation();
-            if (isPanelShown()) dismiss();
-        };
+        _keys = engine::makeBackKeyCatcher([this] { return isPanelShown(); }, [this] { dismiss(); });
     }
     for (engine::EventListener* listener : {static_cast<engine::EventListener*>(_touches.get()),
                                             static_cast<engine::EventListener*>(_keys.get())}) {

@@ -47,7 +47,6 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touches;
     engine::RefPtr<engine::EventListenerKeyboard> _keys;
     std::function<void()> _onDismiss;
-    bool _backDownOnPanel = false;
 };
 
 }  // namespace desktop

@@ -8,6 +8,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
+#include "engine/core/BackKeyCatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ListenerHolding.h"
@@ -85,12 +86,12 @@ void AdvGameLayer::addButtons() {
 
 void AdvGameLayer::onEnter() {
     Layer::onEnter();
-    registerTouch();
+    registerInput();
     slideIn();
 }
 
 void AdvGameLayer::onExit() {
-    unRegisterTouch();
+    unRegisterInput();
     Layer::onExit();
 }
 
@@ -101,14 +102,19 @@ void AdvGameLayer::slideIn() {
     _downloadButton->runAction(engine::MoveBy::create(kSlideSeconds, kSlide));
 }
 
-void AdvGameLayer::registerTouch() {
-    unRegisterTouch();
+void AdvGameLayer::registerInput() {
+    unRegisterInput();
     auto* listener = makeTouchForwarder(this);
     listener->setSwallowTouches(true);
     holdListener(_touchListener, listener, this);
+    // Registered only while the layer is in the scene, so it is open whenever it hears the key.
+    holdListener(_backKeyListener, engine::makeBackKeyCatcher([] { return true; }, [this] { close(); }), this);
 }
 
-void AdvGameLayer::unRegisterTouch() { dropListener(_touchListener); }
+void AdvGameLayer::unRegisterInput() {
+    dropListener(_touchListener);
+    dropListener(_backKeyListener);
+}
 
 bool AdvGameLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     _touchStart = touch->getLocation();
@@ -144,7 +150,7 @@ void AdvGameLayer::openLinkAndClose() {
     close();
 }
 
-// The touch handler that calls this belongs to the layer: keep it alive until the handler returns.
+// The touch or key handler that calls this belongs to the layer: keep it alive until the handler returns.
 void AdvGameLayer::close() {
     retain();
     removeFromParent();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -15,7 +16,8 @@ class Touch;
 // A house ad: the promoted game's full-screen picture slides up over the scene with a download
 // and a close button. A tap opens the store link (GameHelper::openWeb) and removes the layer;
 // a tap on the close button only removes it, unless the force flag is 1. Taps are ignored
-// until the slide-in has finished. Main thread only.
+// until the slide-in has finished. The back key only removes it, before the scene under it hears
+// the key. Main thread only.
 class AdvGameLayer : public engine::Layer {
 public:
     // Autoreleased; null when the picture cannot be loaded.
@@ -51,8 +53,8 @@ private:
     bool addPicture();
     void addButtons();
     void slideIn();
-    void registerTouch();
-    void unRegisterTouch();
+    void registerInput();
+    void unRegisterInput();
 
     void showPressedIfOnDownload(const engine::Vec2& point);
     bool isOnCloseButton(const engine::Vec2& point) const;
@@ -65,6 +67,7 @@ private:
     bool _ready = false;
     bool _closeOnTop = false;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;  // while registered
+    engine::RefPtr<engine::EventListenerKeyboard> _backKeyListener;    // while registered
     // Children of the layer: they live as long as it does.
     engine::Sprite* _picture = nullptr;
     engine::Sprite* _closeButton = nullptr;

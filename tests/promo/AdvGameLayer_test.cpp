@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -125,6 +126,29 @@ TEST_F(AdvGameLayerTest, PressingTheDownloadButtonShowsItPressedAndSwallowsTheTo
     EXPECT_EQ(touchesBelow, 0);
     EXPECT_TRUE(isShown(layer));
     director().getEventDispatcher()->removeEventListener(below);
+}
+
+// As over the gallery, whose back key quits the app: the key closes the promotion only, during the
+// slide-in too, and once it is gone the key reaches the screen again.
+TEST_F(AdvGameLayerTest, TheBackKeyClosesOnlyThePromotion) {
+    engine::Node* screen = engine::Node::create();
+    scene()->addChild(screen);
+    int keysBelow = 0;
+    auto* below = engine::EventListenerKeyboard::create();
+    below->onKeyPressed = [&](engine::KeyCode, engine::Event*) { ++keysBelow; };
+    below->onKeyReleased = [&](engine::KeyCode, engine::Event*) { ++keysBelow; };
+    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(below, screen);
+
+    for (const float wait : {0.1f, 0.6f}) {
+        AdvGameLayer* layer = show(0);
+        stepSeconds(wait);
+        pressKey(engine::KeyCode::Back);
+        EXPECT_FALSE(isShown(layer)) << wait;
+        EXPECT_EQ(keysBelow, 0) << wait;
+    }
+    EXPECT_FALSE(log.contains(kOpened));
+    pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(keysBelow, 2);
 }
 
 TEST_F(AdvGameLayerTest, NoLayerWithoutItsPicture) {
