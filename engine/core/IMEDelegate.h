@@ -20,6 +20,9 @@ public:
     virtual void insertText(const char* text, std::size_t length) = 0;
     // The keyboard's delete key (Backspace on the desktop).
     virtual void deleteBackward() = 0;
+    // The keyboard no longer types into this delegate: it detached, another one attached, or the
+    // person closed the keyboard (the back key while it is up).
+    virtual void didDetachWithIME() {}
 
 protected:
     IMEDelegate() = default;

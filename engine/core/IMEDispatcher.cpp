@@ -14,11 +14,13 @@ IMEDispatcher& IMEDispatcher::getInstance() {
 
 bool IMEDispatcher::attachDelegate(IMEDelegate* delegate) {
     if (!delegate) return false;
-    const bool opens = _attached == nullptr;
+    IMEDelegate* previous = _attached;
     _attached = delegate;
-    if (opens) {
+    if (!previous) {
         notify(true);
         _keyboard.show();
+    } else if (previous != delegate) {
+        previous->didDetachWithIME();
     }
     return true;
 }
@@ -28,7 +30,12 @@ bool IMEDispatcher::detachDelegate(IMEDelegate* delegate) {
     _attached = nullptr;
     notify(false);
     _keyboard.hide();
+    delegate->didDetachWithIME();
     return true;
+}
+
+void IMEDispatcher::closeKeyboard() {
+    if (_attached) detachDelegate(_attached);
 }
 
 void IMEDispatcher::dispatchInsertText(const char* text, std::size_t length) {

@@ -13,7 +13,8 @@ class IMEDelegate;
 // keyboard will show or hide. The keyboard opens when a delegate attaches while none is attached,
 // passes to a delegate attaching while another one is, and closes when the attached one detaches.
 // On the desktop it is the SimulatedKeyboard, and the host feeds typed text and Backspace in
-// through the dispatch calls. Delegates and listeners are not owned. Main thread only.
+// through the dispatch calls. The back key closes the keyboard while it is up, as a phone's does.
+// Delegates and listeners are not owned. Main thread only.
 class IMEDispatcher {
 public:
     static IMEDispatcher& getInstance();
@@ -22,6 +23,8 @@ public:
     bool attachDelegate(IMEDelegate* delegate);
     // False when `delegate` is not the attached one.
     bool detachDelegate(IMEDelegate* delegate);
+    // Detaches whichever delegate is attached, if any.
+    void closeKeyboard();
     IMEDelegate* getAttachedDelegate() const { return _attached; }
 
     // To the attached delegate, if any.
@@ -41,7 +44,8 @@ private:
 
     IMEDelegate* _attached = nullptr;
     std::vector<KeyboardNotificationListener*> _listeners;
-    SimulatedKeyboard _keyboard;
+    // The dispatcher is never destroyed, so the keyboard may call back into it at any time.
+    SimulatedKeyboard _keyboard{[this] { closeKeyboard(); }};
 };
 
 }  // namespace engine

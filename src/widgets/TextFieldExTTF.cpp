@@ -65,3 +65,7 @@ void TextFieldExTTF::deleteBackward() {
     TextFieldTTF::deleteBackward();
     updateLayer();
 }
+
+void TextFieldExTTF::didDetachWithIME() {
+    if (layer) layer->setFocus(false);
+}

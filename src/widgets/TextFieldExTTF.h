@@ -8,7 +8,8 @@ class TextFieldLayer;
 
 // The text field inside a TextFieldLayer: limits the number of characters, turns the Enter key
 // into a done call-back (or, without one, into leaving the box and closing the keyboard) and has
-// its box lay itself out again after every edit.
+// its box lay itself out again after every edit. The box loses focus whenever the keyboard stops
+// typing into the field.
 class TextFieldExTTF : public engine::TextFieldTTF {
 public:
     using ActionDone = std::function<void(const std::string& text)>;
@@ -30,6 +31,8 @@ public:
     // A newline is the Enter key and is never inserted; the rest is inserted up to the limit.
     void insertText(const char* text, std::size_t length) override;
     void deleteBackward() override;
+    // However the keyboard let go of the field (the back key closes it too), its box loses focus.
+    void didDetachWithIME() override;
 
 protected:
     TextFieldExTTF() = default;

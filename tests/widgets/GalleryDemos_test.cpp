@@ -61,10 +61,15 @@ TEST_F(GalleryDemosTest, TheFormTakesTypingAndSlidesItsNotesAboveTheKeyboard) {
     EXPECT_EQ(notes->getTextFieldTTF()->getString(), "Hell");
     EXPECT_EQ(AppManager::getInstance()->getDialogs().size(), 1u);
 
+    // The back key closes the keyboard first and keeps what was typed; then it closes the form.
+    pressKey(engine::KeyCode::Back);
+    step();
+    EXPECT_EQ(AppManager::getInstance()->getDialogs().size(), 1u);
+    EXPECT_EQ(ime().getAttachedDelegate(), nullptr);
+    EXPECT_EQ(notes->getTextFieldTTF()->getString(), "Hell");
     pressKey(engine::KeyCode::Back);
     step();
     EXPECT_TRUE(AppManager::getInstance()->getDialogs().empty());
-    EXPECT_EQ(ime().getAttachedDelegate(), nullptr);
 }
 
 TEST_F(GalleryDemosTest, TheTableScrollsByWheelAndDragAndNamesATappedCell) {

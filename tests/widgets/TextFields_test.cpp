@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -283,4 +284,34 @@ TEST_F(ManagerTest, TouchesOnTheSimulatedKeyboardDoNotReachTheBoxesUnderIt) {
     EXPECT_EQ(below, 0);
     tap({360, 900});
     EXPECT_EQ(below, 1);
+}
+
+// As a phone's back key: while the keyboard is up it only closes the keyboard, whatever listens
+// under it; the box keeps its text, loses focus and the root slides home.
+TEST_F(ManagerTest, TheBackKeyClosesTheKeyboardBeforeAnyoneElseHearsIt) {
+    int keysBelow = 0;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [&keysBelow](engine::KeyCode, engine::Event*) { ++keysBelow; };
+    director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, root);
+    manager->onTouch(inside(b));
+    type("kept");
+    stepSeconds(0.3f);
+    ASSERT_GT(root->getPositionY(), 0);
+
+    pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(keysBelow, 0);
+    EXPECT_EQ(ime().getAttachedDelegate(), nullptr);
+    EXPECT_FALSE(ime().isKeyboardShown());
+    EXPECT_FALSE(b->getBgFocus()->isVisible());
+    EXPECT_FALSE(b->getCursor()->isVisible());
+    EXPECT_EQ(b->getTextFieldTTF()->getString(), "kept");
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(root->getPositionY(), 0);
+
+    pressKey(engine::KeyCode::Back);
+    EXPECT_EQ(keysBelow, 1);
+    // The box takes focus again where it left off.
+    manager->onTouch(inside(b));
+    EXPECT_EQ(ime().getAttachedDelegate(), b->getTextFieldTTF());
+    EXPECT_TRUE(b->getBgFocus()->isVisible());
 }

@@ -95,6 +95,22 @@ TEST_F(WidgetScreenshotTest, FormShowsClippedTextTheFocusFrameAndTheCursor) {
     manager->requestRelease();
 }
 
+// Nothing under the keyboard shows through it, so no one taps what only seems to be there.
+TEST_F(WidgetScreenshotTest, TheKeyboardHidesWhatItCovers) {
+    TextFieldLayer* covered = addBox(blockBox({600, 300}), {60, 100});
+    TextFieldLayer* focused = addBox(lineBox(300, engine::TextHAlignment::Left), {100, 800});
+    focused->getTextFieldTTF()->attachWithIME();
+    stepSeconds(0.3f);
+    const Image with = shoot();
+    covered->setVisible(false);
+    const Image without = shoot();
+    int differing = 0;
+    for (float y = 100; y < 400; y += 4) {
+        for (float x = 60; x < 660; x += 4) differing += at(with, {x, y}) == at(without, {x, y}) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WidgetScreenshotTest, TableShowsItsGridInsideItsViewOnly) {
     ColouredCells cells;
     MultiColumnTableView* table = MultiColumnTableView::create(&cells, {720, 400});

@@ -104,7 +104,8 @@ TEST_F(HostInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
     input.key(engine::KeyCode::Backspace, false);
     input.key(engine::KeyCode::Enter, true);
     EXPECT_EQ(field.typed, (std::vector<std::string>{"\xC3\xA9", "<del>", "<del>", "\n"}));
-    // While the field is attached they are its keys alone; other keys still reach the listeners.
-    input.key(engine::KeyCode::Back, true);
-    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Back}));
+    // While the field is attached they are its keys alone; other keys still reach the listeners
+    // (but the back key, which closes the keyboard).
+    input.key(engine::KeyCode::Menu, true);
+    EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Menu}));
 }
