@@ -1,5 +1,8 @@
 #include "desktop/DownloadPanel.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "resources/FontNames.h"
@@ -22,13 +25,7 @@ engine::Label* labelAt(const std::string& text, float size, const engine::Vec2& 
 }  // namespace
 
 DownloadPanel* DownloadPanel::create(const std::string& title) {
-    auto* panel = new DownloadPanel;
-    if (!panel->initWithTitle(title)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::handOut(new (std::nothrow) DownloadPanel(), &DownloadPanel::initWithTitle, title);
 }
 
 bool DownloadPanel::initWithTitle(const std::string& title) {

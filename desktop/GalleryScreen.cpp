@@ -1,9 +1,11 @@
 #include "desktop/GalleryScreen.h"
 
 #include <algorithm>
+#include <new>
 
 #include "app/AppManager.h"
 #include "desktop/GalleryEntries.h"
+#include "engine/base/HandOut.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
@@ -45,11 +47,7 @@ engine::Node* buttonFace(const std::string& text) {
 
 }  // namespace
 
-GalleryScreen* GalleryScreen::create() {
-    auto* screen = new GalleryScreen();
-    screen->autorelease();
-    return screen;
-}
+GalleryScreen* GalleryScreen::create() { return engine::handOut(new (std::nothrow) GalleryScreen()); }
 
 engine::Vec2 GalleryScreen::buttonPosition(int index, int count) {
     const int rows = std::max(1, (count + 1) / 2);

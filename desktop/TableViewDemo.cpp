@@ -1,7 +1,9 @@
 #include "desktop/TableViewDemo.h"
 
+#include <new>
 #include <string>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -34,13 +36,7 @@ engine::TableViewCell* makeCell() {
 }  // namespace
 
 TableViewDemo* TableViewDemo::create() {
-    auto* demo = new TableViewDemo();
-    if (!demo->init()) {
-        delete demo;
-        return nullptr;
-    }
-    demo->autorelease();
-    return demo;
+    return engine::handOut(new (std::nothrow) TableViewDemo(), &TableViewDemo::init);
 }
 
 TableViewDemo::~TableViewDemo() {

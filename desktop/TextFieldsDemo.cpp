@@ -1,5 +1,8 @@
 #include "desktop/TextFieldsDemo.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -30,13 +33,7 @@ const char* imagePath(int imageId) {
 }  // namespace
 
 TextFieldsDemo* TextFieldsDemo::create() {
-    auto* demo = new TextFieldsDemo();
-    if (!demo->init()) {
-        delete demo;
-        return nullptr;
-    }
-    demo->autorelease();
-    return demo;
+    return engine::handOut(new (std::nothrow) TextFieldsDemo(), &TextFieldsDemo::init);
 }
 
 TextFieldsDemo::~TextFieldsDemo() {

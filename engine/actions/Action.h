@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -41,13 +43,6 @@ public:
 
 protected:
     Action() = default;
-
-    // Hands a new action out autoreleased, the way every factory of this module does.
-    template <typename T>
-    static T* handOut(T* action) {
-        action->autorelease();
-        return action;
-    }
 
     Node* _target = nullptr;          // not retained: the manager stops actions before nodes die
     Node* _originalTarget = nullptr;  // not retained, see above

@@ -1,14 +1,17 @@
 #include "engine/actions/Animation.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 namespace engine {
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
-    auto* animation = new Animation();
-    for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
-    animation->setDelayPerUnit(delayPerUnit);
-    animation->setLoops(loops);
-    animation->autorelease();
-    return animation;
+    return handOut(new (std::nothrow) Animation(), [&](Animation& animation) {
+        for (SpriteFrame* frame : frames) animation.addSpriteFrame(frame);
+        animation.setDelayPerUnit(delayPerUnit);
+        animation.setLoops(loops);
+    });
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {

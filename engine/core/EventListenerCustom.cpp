@@ -1,5 +1,8 @@
 #include "engine/core/EventListenerCustom.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/core/EventCustom.h"
 
 namespace engine {
@@ -8,9 +11,7 @@ EventListenerCustom::EventListenerCustom(const std::string& eventName, Handler h
     : EventListener(eventName), _handler(std::move(handler)) {}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName, Handler handler) {
-    auto* listener = new EventListenerCustom(eventName, std::move(handler));
-    listener->autorelease();
-    return listener;
+    return handOut(new (std::nothrow) EventListenerCustom(eventName, std::move(handler)));
 }
 
 void EventListenerCustom::onEvent(Event& event) {

@@ -1,16 +1,15 @@
 #include "engine/core/EventListenerKeyboard.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/core/EventKeyboard.h"
 
 namespace engine {
 
 EventListenerKeyboard::EventListenerKeyboard() : EventListener(EventKeyboard::kListenerId) {}
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return handOut(new (std::nothrow) EventListenerKeyboard()); }
 
 void EventListenerKeyboard::onEvent(Event& event) {
     auto* key = dynamic_cast<EventKeyboard*>(&event);

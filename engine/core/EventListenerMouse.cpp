@@ -1,16 +1,15 @@
 #include "engine/core/EventListenerMouse.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/core/EventMouse.h"
 
 namespace engine {
 
 EventListenerMouse::EventListenerMouse() : EventListener(EventMouse::kListenerId) {}
 
-EventListenerMouse* EventListenerMouse::create() {
-    auto* listener = new EventListenerMouse();
-    listener->autorelease();
-    return listener;
-}
+EventListenerMouse* EventListenerMouse::create() { return handOut(new (std::nothrow) EventListenerMouse()); }
 
 void EventListenerMouse::onEvent(Event& event) {
     auto* mouse = dynamic_cast<EventMouse*>(&event);

@@ -1,7 +1,9 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/core/EventTouch.h"
 
 namespace engine {
@@ -9,9 +11,7 @@ namespace engine {
 EventListenerTouchOneByOne::EventListenerTouchOneByOne() : EventListener(EventTouch::kListenerId) {}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return handOut(new (std::nothrow) EventListenerTouchOneByOne());
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(int touchId) const {

@@ -1,5 +1,8 @@
 #include "engine/physics/EventListenerPhysicsContact.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/physics/PhysicsContact.h"
 
 namespace engine {
@@ -7,9 +10,7 @@ namespace engine {
 EventListenerPhysicsContact::EventListenerPhysicsContact() : EventListener(PhysicsContact::kListenerId) {}
 
 EventListenerPhysicsContact* EventListenerPhysicsContact::create() {
-    auto* listener = new EventListenerPhysicsContact();
-    listener->autorelease();
-    return listener;
+    return handOut(new (std::nothrow) EventListenerPhysicsContact());
 }
 
 void EventListenerPhysicsContact::onEvent(Event& event) {

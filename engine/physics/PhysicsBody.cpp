@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <atomic>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/physics/PhysicsShape.h"
 
 namespace engine {
@@ -19,11 +21,7 @@ PhysicsBody::~PhysicsBody() {
     }
 }
 
-PhysicsBody* PhysicsBody::create() {
-    auto* body = new PhysicsBody();
-    body->autorelease();
-    return body;
-}
+PhysicsBody* PhysicsBody::create() { return handOut(new (std::nothrow) PhysicsBody()); }
 
 PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
     PhysicsBody* body = create();

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <new>
+
+#include "engine/base/HandOut.h"
 
 namespace engine {
 
@@ -13,26 +16,21 @@ PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material, const Vec
     : _type(type), _offset(offset), _material(material), _id(nextShapeId.fetch_add(1, std::memory_order_relaxed)) {}
 
 PhysicsShape* PhysicsShape::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
-    auto* shape = new PhysicsShape(Type::Box, material, offset);
-    shape->_size = size;
-    shape->autorelease();
-    return shape;
+    return handOut(new (std::nothrow) PhysicsShape(Type::Box, material, offset),
+                   [&](PhysicsShape& shape) { shape._size = size; });
 }
 
 PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& material, const Vec2& offset) {
-    auto* shape = new PhysicsShape(Type::Circle, material, offset);
-    shape->_radius = radius;
-    shape->autorelease();
-    return shape;
+    return handOut(new (std::nothrow) PhysicsShape(Type::Circle, material, offset),
+                   [&](PhysicsShape& shape) { shape._radius = radius; });
 }
 
 PhysicsShape* PhysicsShape::createEdgeBox(const Size& size, const PhysicsMaterial& material, float borderWidth,
                                           const Vec2& offset) {
-    auto* shape = new PhysicsShape(Type::EdgeBox, material, offset);
-    shape->_size = size;
-    shape->_borderWidth = borderWidth;
-    shape->autorelease();
-    return shape;
+    return handOut(new (std::nothrow) PhysicsShape(Type::EdgeBox, material, offset), [&](PhysicsShape& shape) {
+        shape._size = size;
+        shape._borderWidth = borderWidth;
+    });
 }
 
 void PhysicsShape::appendPieces(const Vec2& position, float rotationDegrees, std::vector<ConvexPiece>& pieces) const {

@@ -1,7 +1,9 @@
 #include "engine/render/Texture2D.h"
 
 #include <atomic>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureLifetime.h"
@@ -39,9 +41,7 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, std::vector<std::uin
             static_cast<long long>(width) * height * 4, pixels.size());
         return nullptr;
     }
-    auto* texture = new Texture2D(width, height, std::move(pixels));
-    texture->autorelease();
-    return texture;
+    return handOut(new (std::nothrow) Texture2D(width, height, std::move(pixels)));
 }
 
 Texture2D* Texture2D::createWithImage(Image image) {

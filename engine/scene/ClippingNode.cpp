@@ -1,5 +1,8 @@
 #include "engine/scene/ClippingNode.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -7,14 +10,11 @@ namespace engine {
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* node = new ClippingNode;
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->setStencil(stencil);
-    node->autorelease();
-    return node;
+    return handOut(new (std::nothrow) ClippingNode(), [stencil](ClippingNode& node) {
+        if (!node.init()) return false;
+        node.setStencil(stencil);
+        return true;
+    });
 }
 
 void ClippingNode::setStencil(Node* stencil) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/render/TriangleList.h"
 
 namespace engine {
@@ -12,15 +14,7 @@ constexpr unsigned int kRoundSegments = 24;  // dots and line ends
 
 }  // namespace
 
-DrawNode* DrawNode::create() {
-    auto* node = new DrawNode;
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+DrawNode* DrawNode::create() { return handOut(new (std::nothrow) DrawNode(), &DrawNode::init); }
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) {
     _triangles.push_back({a, b, c, color});

@@ -1,7 +1,9 @@
 #include "engine/scene/Label.h"
 
 #include <cmath>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextRasterizer.h"
@@ -10,30 +12,18 @@
 namespace engine {
 namespace {
 
-Label* finishCreate(Label* label, bool initialised) {
-    if (!initialised) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
-}
-
 int pixels(float length) { return std::max(0, static_cast<int>(std::ceil(length))); }
 
 }  // namespace
 
 Label::Label() { _anchorPoint = Vec2(0.5f, 0.5f); }
 
-Label* Label::create() {
-    auto* label = new Label;
-    return finishCreate(label, label->init());
-}
+Label* Label::create() { return handOut(new (std::nothrow) Label(), &Label::init); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    auto* label = new Label;
-    return finishCreate(label, label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment));
+    return handOut(new (std::nothrow) Label(), &Label::initWithTTF, text, fontFile, fontSize, dimensions, hAlignment,
+                   vAlignment);
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,

@@ -1,18 +1,13 @@
 #include "engine/scene/Layer.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/scene/NodeServices.h"
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return handOut(new (std::nothrow) Layer(), &Layer::init); }
 
 bool Layer::init() {
     if (!Node::init()) return false;

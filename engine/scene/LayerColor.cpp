@@ -1,34 +1,21 @@
 #include "engine/scene/LayerColor.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/render/TriangleList.h"
 
 namespace engine {
-namespace {
 
-LayerColor* finishCreate(LayerColor* layer, bool initialised) {
-    if (!initialised) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-}  // namespace
-
-LayerColor* LayerColor::create() {
-    auto* layer = new LayerColor;
-    return finishCreate(layer, layer->init());
-}
+LayerColor* LayerColor::create() { return handOut(new (std::nothrow) LayerColor(), &LayerColor::init); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor;
-    return finishCreate(layer, layer->initWithColor(color));
+    return handOut(new (std::nothrow) LayerColor(), [&](LayerColor& layer) { return layer.initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor;
-    return finishCreate(layer, layer->initWithColor(color, width, height));
+    return handOut(new (std::nothrow) LayerColor(),
+                   [&](LayerColor& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

@@ -4,7 +4,9 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Log.h"
 #include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
@@ -84,15 +86,7 @@ Node::~Node() {
     if (_physicsBody) _physicsBody->setNode(nullptr);
 }
 
-Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return handOut(new (std::nothrow) Node(), &Node::init); }
 
 // --- hierarchy ---
 

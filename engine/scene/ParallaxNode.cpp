@@ -1,18 +1,13 @@
 #include "engine/scene/ParallaxNode.h"
 
 #include <algorithm>
+#include <new>
+
+#include "engine/base/HandOut.h"
 
 namespace engine {
 
-ParallaxNode* ParallaxNode::create() {
-    auto* node = new ParallaxNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ParallaxNode* ParallaxNode::create() { return handOut(new (std::nothrow) ParallaxNode(), &ParallaxNode::init); }
 
 void ParallaxNode::addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset) {
     if (!child) return;

@@ -1,17 +1,15 @@
 #include "engine/scene/ParticleMeteor.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 namespace engine {
 
 ParticleMeteor* ParticleMeteor::create() { return create(kDefaultTotalParticles); }
 
 ParticleMeteor* ParticleMeteor::create(int totalParticles) {
-    auto* meteor = new ParticleMeteor();
-    if (!meteor->initWithTotalParticles(totalParticles)) {
-        meteor->release();
-        return nullptr;
-    }
-    meteor->autorelease();
-    return meteor;
+    return handOut(new (std::nothrow) ParticleMeteor(), &ParticleMeteor::initWithTotalParticles, totalParticles);
 }
 
 bool ParticleMeteor::initWithTotalParticles(int totalParticles) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/scene/DefaultParticleTexture.h"
 
@@ -59,13 +61,7 @@ Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(int totalParticles) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithTotalParticles(totalParticles)) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return handOut(new (std::nothrow) ParticleSystem(), &ParticleSystem::initWithTotalParticles, totalParticles);
 }
 
 bool ParticleSystem::initWithTotalParticles(int totalParticles) {

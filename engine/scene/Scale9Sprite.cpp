@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
+#include "engine/base/HandOut.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TriangleList.h"
 #include "engine/scene/Sprite.h"
@@ -11,15 +13,6 @@
 
 namespace engine {
 namespace {
-
-Scale9Sprite* finishCreate(Scale9Sprite* sprite, bool initialised) {
-    if (!initialised) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
 
 // Three spans along one axis: the fixed caps and the stretched middle.
 struct Spans {
@@ -56,10 +49,7 @@ std::pair<float, float> texelSpan(const std::array<float, 4>& e, std::size_t ind
 
 Scale9Sprite::Scale9Sprite() { _anchorPoint = Vec2(0.5f, 0.5f); }
 
-Scale9Sprite* Scale9Sprite::create() {
-    auto* sprite = new Scale9Sprite;
-    return finishCreate(sprite, sprite->init());
-}
+Scale9Sprite* Scale9Sprite::create() { return handOut(new (std::nothrow) Scale9Sprite(), &Scale9Sprite::init); }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file) { return create(Rect(), file); }
 
@@ -70,20 +60,18 @@ Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& fil
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& area, const Rect& capInsets) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
     if (!texture) return nullptr;
-    auto* sprite = new Scale9Sprite;
-    return finishCreate(sprite, sprite->initWithTexture(texture, area, capInsets));
+    return handOut(new (std::nothrow) Scale9Sprite(), &Scale9Sprite::initWithTexture, texture, area, capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame) return nullptr;
-    auto* sprite = new Scale9Sprite;
-    return finishCreate(sprite, sprite->initWithTexture(frame->getTexture(), frame->getRect(), capInsets));
+    return handOut(new (std::nothrow) Scale9Sprite(), &Scale9Sprite::initWithTexture, frame->getTexture(),
+                   frame->getRect(), capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSprite(Sprite* source, const Rect& area, const Rect& capInsets) {
     if (!source || !source->getTexture()) return nullptr;
-    auto* sprite = new Scale9Sprite;
-    return finishCreate(sprite, sprite->initWithSprite(source, area, capInsets));
+    return handOut(new (std::nothrow) Scale9Sprite(), &Scale9Sprite::initWithSprite, source, area, capInsets);
 }
 
 bool Scale9Sprite::init() { return initWithTexture(nullptr, Rect(), Rect()); }

@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/scene/NodeServices.h"
 
 namespace engine {
@@ -8,15 +11,7 @@ Scene::Scene() = default;
 
 Scene::~Scene() = default;
 
-Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return handOut(new (std::nothrow) Scene(), &Scene::init); }
 
 bool Scene::init() {
     if (!Node::init()) return false;

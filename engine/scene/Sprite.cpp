@@ -1,5 +1,8 @@
 #include "engine/scene/Sprite.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TriangleList.h"
 #include "engine/scene/SpriteFrame.h"
@@ -11,23 +14,11 @@ Rect wholeTexture(const Texture2D* texture) {
     return texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
 }
 
-Sprite* finishCreate(Sprite* sprite, bool initialised) {
-    if (!initialised) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 }  // namespace
 
 Sprite::Sprite() { _anchorPoint = Vec2(0.5f, 0.5f); }
 
-Sprite* Sprite::create() {
-    auto* sprite = new Sprite;
-    return finishCreate(sprite, sprite->init());
-}
+Sprite* Sprite::create() { return handOut(new (std::nothrow) Sprite(), &Sprite::init); }
 
 Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(TextureCache::getInstance().addImage(file));
@@ -41,8 +32,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) { return createWithTexture
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
     if (!texture) return nullptr;
-    auto* sprite = new Sprite;
-    return finishCreate(sprite, sprite->initWithTexture(texture, rect));
+    return handOut(new (std::nothrow) Sprite(), &Sprite::initWithTexture, texture, rect);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {

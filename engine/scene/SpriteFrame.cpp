@@ -1,5 +1,8 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -10,9 +13,7 @@ SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     if (!texture) return nullptr;
-    auto* frame = new SpriteFrame(texture, rect);
-    frame->autorelease();
-    return frame;
+    return handOut(new (std::nothrow) SpriteFrame(texture, rect));
 }
 
 }  // namespace engine

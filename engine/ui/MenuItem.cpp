@@ -1,17 +1,15 @@
 #include "engine/ui/MenuItem.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 namespace engine {
 
 MenuItem::MenuItem() = default;
 
 MenuItem* MenuItem::create(const MenuCallback& callback) {
-    auto* item = new MenuItem();
-    if (!item->initWithCallback(callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return handOut(new (std::nothrow) MenuItem(), &MenuItem::initWithCallback, callback);
 }
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {

@@ -1,17 +1,14 @@
 #include "engine/ui/MenuItemLabel.h"
 
+#include <new>
+
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/HandOut.h"
 
 namespace engine {
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const MenuCallback& callback) {
-    auto* item = new MenuItemLabel();
-    if (!item->initWithLabel(label, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return handOut(new (std::nothrow) MenuItemLabel(), &MenuItemLabel::initWithLabel, label, callback);
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {

@@ -1,5 +1,9 @@
 #include "engine/ui/MenuItemSprite.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, const MenuCallback& callback) {
@@ -8,13 +12,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, c
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                        const MenuCallback& callback) {
-    auto* item = new MenuItemSprite();
-    if (!item->initWithImages(normalImage, selectedImage, disabledImage, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return handOut(new (std::nothrow) MenuItemSprite(), &MenuItemSprite::initWithImages, normalImage, selectedImage,
+                   disabledImage, callback);
 }
 
 bool MenuItemSprite::initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage,

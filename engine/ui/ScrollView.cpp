@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerMouse.h"
@@ -39,13 +41,7 @@ float clampAxis(float value, float min, float max, float small) {
 ScrollView* ScrollView::create() { return create(Size(200, 200)); }
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return handOut(new (std::nothrow) ScrollView(), &ScrollView::initWithViewSize, viewSize, container);
 }
 
 ScrollView::~ScrollView() = default;

@@ -1,7 +1,9 @@
 #include "engine/ui/TableView.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/core/Touch.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
@@ -9,16 +11,13 @@
 namespace engine {
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
-    auto* table = new TableView();
-    if (!table->initWithViewSize(viewSize, container)) {
-        table->release();
-        return nullptr;
-    }
-    table->setDataSource(dataSource);
-    table->_updateCellPositions();
-    table->__updateContentSize();
-    table->autorelease();
-    return table;
+    return handOut(new (std::nothrow) TableView(), [&](TableView& table) {
+        if (!table.initWithViewSize(viewSize, container)) return false;
+        table.setDataSource(dataSource);
+        table._updateCellPositions();
+        table.__updateContentSize();
+        return true;
+    });
 }
 
 TableView::~TableView() = default;

@@ -1,15 +1,11 @@
 #include "engine/ui/TableViewCell.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 namespace engine {
 
-TableViewCell* TableViewCell::create() {
-    auto* cell = new TableViewCell();
-    if (!cell->init()) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+TableViewCell* TableViewCell::create() { return handOut(new (std::nothrow) TableViewCell(), &TableViewCell::init); }
 
 }  // namespace engine

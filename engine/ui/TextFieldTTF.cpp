@@ -1,20 +1,13 @@
 #include "engine/ui/TextFieldTTF.h"
 
+#include <new>
 #include <string_view>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Utf8.h"
 
 namespace engine {
 namespace {
-
-TextFieldTTF* finishCreate(TextFieldTTF* field, bool initialised) {
-    if (!initialised) {
-        field->release();
-        return nullptr;
-    }
-    field->autorelease();
-    return field;
-}
 
 std::string repeated(const char* piece, std::size_t times) {
     std::string out;
@@ -32,8 +25,8 @@ TextFieldTTF* TextFieldTTF::textFieldWithPlaceHolder(const std::string& placehol
 TextFieldTTF* TextFieldTTF::textFieldWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
                                                      TextHAlignment alignment, const std::string& fontName,
                                                      float fontSize) {
-    auto* field = new TextFieldTTF;
-    return finishCreate(field, field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
+    return handOut(new (std::nothrow) TextFieldTTF(), &TextFieldTTF::initWithPlaceHolder, placeholder, dimensions,
+                   alignment, fontName, fontSize);
 }
 
 bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions,

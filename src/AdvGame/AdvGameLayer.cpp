@@ -1,12 +1,14 @@
 #include "AdvGame/AdvGameLayer.h"
 
 #include <cmath>
+#include <new>
 
 #include "bridge/GameHelper.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/core/BackKeyCatcher.h"
 #include "engine/core/Touch.h"
@@ -36,13 +38,7 @@ bool isInsideScaledBox(const engine::Node* node, const engine::Vec2& point) {
 }  // namespace
 
 AdvGameLayer* AdvGameLayer::create(const std::string& imagePath, const std::string& link, int force, bool closeOnTop) {
-    auto* layer = new AdvGameLayer();
-    if (!layer->init(imagePath, link, force, closeOnTop)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::handOut(new (std::nothrow) AdvGameLayer(), &AdvGameLayer::init, imagePath, link, force, closeOnTop);
 }
 
 float AdvGameLayer::closeButtonX(int draw) { return draw <= 4 ? 60.0f : 660.0f; }

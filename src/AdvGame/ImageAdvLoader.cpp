@@ -1,7 +1,9 @@
 #include "AdvGame/ImageAdvLoader.h"
 
 #include <filesystem>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileUtils.h"
@@ -10,11 +12,7 @@
 #include "loading/DownloadLimits.h"
 #include "util/base64.h"
 
-ImageAdvLoader* ImageAdvLoader::create() {
-    auto* loader = new ImageAdvLoader();
-    loader->autorelease();
-    return loader;
-}
+ImageAdvLoader* ImageAdvLoader::create() { return engine::handOut(new (std::nothrow) ImageAdvLoader()); }
 
 std::string ImageAdvLoader::cachePathFor(const std::string& url) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(url.data());

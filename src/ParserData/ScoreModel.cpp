@@ -1,7 +1,7 @@
 #include "ParserData/ScoreModel.h"
 
-ScoreModel* ScoreModel::create() {
-    auto* model = new ScoreModel();
-    model->autorelease();
-    return model;
-}
+#include <new>
+
+#include "engine/base/HandOut.h"
+
+ScoreModel* ScoreModel::create() { return engine::handOut(new (std::nothrow) ScoreModel()); }

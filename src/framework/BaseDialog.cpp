@@ -1,19 +1,14 @@
 #include "framework/BaseDialog.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "framework/BaseAppManager.h"
 #include "framework/ListenerHolding.h"
 #include "framework/TouchForwarding.h"
 
-BaseDialog* BaseDialog::create() {
-    auto* dialog = new BaseDialog();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BaseDialog* BaseDialog::create() { return engine::handOut(new (std::nothrow) BaseDialog(), &BaseDialog::init); }
 
 BaseDialog::~BaseDialog() {
     unRegisterTouch();

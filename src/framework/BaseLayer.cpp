@@ -1,5 +1,8 @@
 #include "framework/BaseLayer.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 
@@ -8,15 +11,7 @@ namespace {
 constexpr int kControlDepth = 5;
 }
 
-BaseLayer* BaseLayer::create() {
-    auto* layer = new BaseLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+BaseLayer* BaseLayer::create() { return engine::handOut(new (std::nothrow) BaseLayer(), &BaseLayer::init); }
 
 bool BaseLayer::init() {
     if (!engine::Layer::init()) return false;

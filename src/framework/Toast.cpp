@@ -1,10 +1,13 @@
 #include "framework/Toast.h"
 
+#include <new>
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -40,13 +43,12 @@ void Toast::show(engine::Scene* scene, const std::string& text, float duration) 
 }
 
 Toast* Toast::create(engine::Scene* scene, const std::string& text, float duration) {
-    auto* toast = new Toast();
-    toast->init();
-    toast->_scene = scene;
-    toast->_text = text;
-    toast->_duration = duration;
-    toast->autorelease();
-    return toast;
+    return engine::handOut(new (std::nothrow) Toast(), [&](Toast& toast) {
+        toast.init();
+        toast._scene = scene;
+        toast._text = text;
+        toast._duration = duration;
+    });
 }
 
 void Toast::show() {

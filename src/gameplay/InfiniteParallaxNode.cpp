@@ -1,5 +1,8 @@
 #include "gameplay/InfiniteParallaxNode.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
@@ -8,13 +11,7 @@
 #include "util/Util.h"
 
 InfiniteParallaxNode* InfiniteParallaxNode::create() {
-    auto* node = new InfiniteParallaxNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::handOut(new (std::nothrow) InfiniteParallaxNode(), &InfiniteParallaxNode::init);
 }
 
 engine::Sprite* InfiniteParallaxNode::addElement(int imageId, int tag, int zOrder, const engine::Vec2& ratio,

@@ -1,11 +1,13 @@
 #include "gameplay/NodeFliesModel.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "framework/BaseLayer.h"
@@ -68,10 +70,7 @@ NodeFliesModel::NodeFliesModel(BaseLayer* waveLayer, int waveLevel, bool isBoss)
     : level(waveLevel), boss(isBoss), layer(waveLayer) {}
 
 NodeFliesModel* NodeFliesModel::create(BaseLayer* layer, int level, bool boss) {
-    auto* wave = new NodeFliesModel(layer, level, boss);
-    wave->init();
-    wave->autorelease();
-    return wave;
+    return engine::handOut(new (std::nothrow) NodeFliesModel(layer, level, boss), &NodeFliesModel::init);
 }
 
 void NodeFliesModel::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "ads/AdvHelper.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -121,11 +123,7 @@ engine::PhysicsWorld* physicsWorld() { return app().getPhysicsWorld(); }
 
 }  // namespace
 
-PlayScreen* PlayScreen::create() {
-    auto* screen = new PlayScreen();
-    screen->autorelease();
-    return screen;
-}
+PlayScreen* PlayScreen::create() { return engine::handOut(new (std::nothrow) PlayScreen()); }
 
 PlayScreen::~PlayScreen() {
     if (contactListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(contactListener.get());

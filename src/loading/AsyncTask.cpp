@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/core/Scheduler.h"
 #include "loading/ThreadWapper.h"
 
@@ -27,11 +28,8 @@ AsyncTask* AsyncTask::create(PreExecute preExecute, DoInBackground doInBackgroun
 
 AsyncTask* AsyncTask::create(PreExecute preExecute, DoInBackground doInBackground, ProgressUpdate progressUpdate,
                              PostExecute postExecute) {
-    auto* task = new (std::nothrow) AsyncTask;
-    if (!task) return nullptr;
-    task->init(std::move(preExecute), std::move(doInBackground), std::move(progressUpdate), std::move(postExecute));
-    task->autorelease();
-    return task;
+    return engine::handOut(new (std::nothrow) AsyncTask(), &AsyncTask::init, std::move(preExecute),
+                           std::move(doInBackground), std::move(progressUpdate), std::move(postExecute));
 }
 
 AsyncTask::~AsyncTask() = default;

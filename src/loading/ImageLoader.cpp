@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
@@ -64,9 +66,8 @@ void dropBrokenFile(const std::string& path) {
 }  // namespace
 
 ImageLoader* ImageLoader::create() {
-    auto* loader = new ImageLoader;
-    loader->autorelease();
-    loader->retain();  // the loader's own, dropped by end()
+    ImageLoader* loader = engine::handOut(new (std::nothrow) ImageLoader());
+    if (loader) loader->retain();  // the loader's own, dropped by end()
     return loader;
 }
 

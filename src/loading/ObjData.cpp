@@ -2,8 +2,6 @@
 
 #include <new>
 
-ObjData* ObjData::create() {
-    auto* data = new (std::nothrow) ObjData;
-    if (data) data->autorelease();
-    return data;
-}
+#include "engine/base/HandOut.h"
+
+ObjData* ObjData::create() { return engine::handOut(new (std::nothrow) ObjData()); }

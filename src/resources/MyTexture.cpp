@@ -1,7 +1,9 @@
 #include "resources/MyTexture.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
+
 MyTexture* MyTexture::create(int id, const std::string& path) {
-    auto* texture = new MyTexture(id, path);
-    texture->autorelease();
-    return texture;
+    return engine::handOut(new (std::nothrow) MyTexture(id, path));
 }

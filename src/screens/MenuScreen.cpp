@@ -1,6 +1,7 @@
 #include "screens/MenuScreen.h"
 
 #include <array>
+#include <new>
 #include <string>
 
 #include "ads/AdvHelper.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/Place.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -78,11 +80,7 @@ void addCrossing(BaseLayer* layer, int imageId, const engine::Vec2& from, const 
 
 std::span<const int> MenuScreen::imagesShown() { return kImagesShown; }
 
-MenuScreen* MenuScreen::create() {
-    auto* screen = new MenuScreen();
-    screen->autorelease();
-    return screen;
-}
+MenuScreen* MenuScreen::create() { return engine::handOut(new (std::nothrow) MenuScreen()); }
 
 void MenuScreen::onCreate() {
     BaseScreen::onCreate();

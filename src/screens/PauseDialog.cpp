@@ -1,7 +1,10 @@
 #include "screens/PauseDialog.h"
 
+#include <new>
+
 #include "app/AppManager.h"
 #include "app/ScreenCatalog.h"
+#include "engine/base/HandOut.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Label.h"
@@ -30,15 +33,7 @@ void addButton(engine::Menu* menu, engine::Node* face, const engine::Vec2& posit
 
 PauseDialog* PauseDialog::mInstance = nullptr;
 
-PauseDialog* PauseDialog::create() {
-    auto* dialog = new PauseDialog();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+PauseDialog* PauseDialog::create() { return engine::handOut(new (std::nothrow) PauseDialog(), &PauseDialog::init); }
 
 PauseDialog::~PauseDialog() {
     // Never leave the class-wide pointer to a dead panel.

@@ -1,9 +1,12 @@
 #include "screens/SplashScreen.h"
 
+#include <new>
+
 #include "app/AppManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
@@ -12,11 +15,7 @@
 #include "resources/MySprite.h"
 #include "screens/MenuScreen.h"
 
-SplashScreen* SplashScreen::create() {
-    auto* screen = new SplashScreen();
-    screen->autorelease();
-    return screen;
-}
+SplashScreen* SplashScreen::create() { return engine::handOut(new (std::nothrow) SplashScreen()); }
 
 void SplashScreen::onCreateLayer(BaseLayer* layer) {
     layer->addChild(createSpriteAt(img::kSplash, {360, 600}, false));

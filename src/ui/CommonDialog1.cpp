@@ -1,5 +1,8 @@
 #include "ui/CommonDialog1.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "resources/ImageIds.h"
 
 namespace {
@@ -11,13 +14,7 @@ CommonDialog1* CommonDialog1::mInstance = nullptr;
 
 CommonDialog1* CommonDialog1::create(const std::string& title, const std::string& message, const std::string& text1,
                                      const engine::MenuCallback& callback1) {
-    auto* dialog = new CommonDialog1();
-    if (!dialog->init(title, message, text1, callback1)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::handOut(new (std::nothrow) CommonDialog1(), &CommonDialog1::init, title, message, text1, callback1);
 }
 
 CommonDialog1::~CommonDialog1() {

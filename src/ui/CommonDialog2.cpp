@@ -1,5 +1,8 @@
 #include "ui/CommonDialog2.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "resources/ImageIds.h"
 
 namespace {
@@ -12,13 +15,8 @@ CommonDialog2* CommonDialog2::mInstance = nullptr;
 CommonDialog2* CommonDialog2::create(const std::string& title, const std::string& message, const std::string& text1,
                                      const engine::MenuCallback& callback1, const std::string& text2,
                                      const engine::MenuCallback& callback2) {
-    auto* dialog = new CommonDialog2();
-    if (!dialog->init(title, message, text1, callback1, text2, callback2)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::handOut(new (std::nothrow) CommonDialog2(), &CommonDialog2::init, title, message, text1, callback1,
+                           text2, callback2);
 }
 
 CommonDialog2::~CommonDialog2() {

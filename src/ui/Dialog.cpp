@@ -1,5 +1,8 @@
 #include "ui/Dialog.h"
 
+#include <new>
+
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
@@ -36,25 +39,16 @@ engine::Scale9Sprite* buttonImage(int imageId) {
 
 Dialog* Dialog::create(const std::string& title, const std::string& message, const std::string& buttonText,
                        const engine::MenuCallback& callback) {
-    auto* dialog = new Dialog();
-    if (!dialog->init(title, message, buttonText, callback)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::handOut(new (std::nothrow) Dialog(),
+                           [&](Dialog& dialog) { return dialog.init(title, message, buttonText, callback); });
 }
 
 Dialog* Dialog::create(const std::string& title, const std::string& message, const std::string& text1,
                        const engine::MenuCallback& callback1, const std::string& text2,
                        const engine::MenuCallback& callback2) {
-    auto* dialog = new Dialog();
-    if (!dialog->init(title, message, text1, callback1, text2, callback2)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::handOut(new (std::nothrow) Dialog(), [&](Dialog& dialog) {
+        return dialog.init(title, message, text1, callback1, text2, callback2);
+    });
 }
 
 bool Dialog::init(const std::string& title, const std::string& message, const std::string& buttonText,

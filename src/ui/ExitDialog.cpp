@@ -1,21 +1,16 @@
 #include "ui/ExitDialog.h"
 
+#include <new>
+
 #include "engine/actions/MoveTo.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Touch.h"
 #include "framework/BaseAppManager.h"
 #include "framework/BaseScreen.h"
 #include "ui/PanelClick.h"
 
-ExitDialog* ExitDialog::create() {
-    auto* dialog = new ExitDialog();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+ExitDialog* ExitDialog::create() { return engine::handOut(new (std::nothrow) ExitDialog(), &ExitDialog::init); }
 
 bool ExitDialog::init() {
     if (!BaseDialog::init()) return false;

@@ -1,19 +1,16 @@
 #include "ui/MenuItemLabelEx.h"
 
+#include <new>
+
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/HandOut.h"
 
 // The rest scales live in the label item's _restScaleX/_restScaleY (1.0 at creation); the
 // feedback below goes through the plain item's selection only, so it stays the game's own whatever
 // feedback the engine's label item gives.
 
 MenuItemLabelEx* MenuItemLabelEx::create(engine::Node* node, const engine::MenuCallback& callback) {
-    auto* item = new MenuItemLabelEx();
-    if (!item->initWithLabel(node, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return engine::handOut(new (std::nothrow) MenuItemLabelEx(), &MenuItemLabelEx::initWithLabel, node, callback);
 }
 
 void MenuItemLabelEx::activate() {

@@ -1,5 +1,6 @@
 #include "ui/Progress.h"
 
+#include <new>
 #include <utility>
 
 #include "engine/actions/Animate.h"
@@ -7,6 +8,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -58,15 +60,7 @@ void Progress::hide() {
     isShowing = false;
 }
 
-Progress* Progress::create() {
-    auto* progress = new Progress();
-    if (!progress->init()) {
-        delete progress;
-        return nullptr;
-    }
-    progress->autorelease();
-    return progress;
-}
+Progress* Progress::create() { return engine::handOut(new (std::nothrow) Progress(), &Progress::init); }
 
 Progress::~Progress() {
     _frames.clear();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/ui/TableViewDataSource.h"
 
 MultiColumnTableView* MultiColumnTableView::create(engine::TableViewDataSource* dataSource,
@@ -12,15 +14,12 @@ MultiColumnTableView* MultiColumnTableView::create(engine::TableViewDataSource* 
 
 MultiColumnTableView* MultiColumnTableView::create(engine::TableViewDataSource* dataSource,
                                                    const engine::Size& viewSize, engine::Node* container) {
-    auto* table = new MultiColumnTableView;
-    if (!table->initWithViewSize(viewSize, container)) {
-        table->release();
-        return nullptr;
-    }
-    table->autorelease();
-    table->setDataSource(dataSource);
-    table->__updateContentSize();
-    return table;
+    return engine::handOut(new (std::nothrow) MultiColumnTableView(), [&](MultiColumnTableView& table) {
+        if (!table.initWithViewSize(viewSize, container)) return false;
+        table.setDataSource(dataSource);
+        table.__updateContentSize();
+        return true;
+    });
 }
 
 unsigned int MultiColumnTableView::fitting(float extent, float cell) {

@@ -1,21 +1,21 @@
 #include "widgets/TextFieldExTTF.h"
 
+#include <new>
 #include <string_view>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/Utf8.h"
 #include "widgets/TextFieldLayer.h"
 
 TextFieldExTTF* TextFieldExTTF::textFieldWithPlaceHolder(const std::string& placeHolder, const std::string& fontName,
                                                          float fontSize, TextFieldLayer* layer) {
-    auto* field = new TextFieldExTTF;
-    if (!field->initWithPlaceHolder("", engine::Size(), engine::TextHAlignment::Left, fontName, fontSize)) {
-        field->release();
-        return nullptr;
-    }
-    if (!placeHolder.empty()) field->setPlaceHolder(placeHolder);
-    field->layer = layer;
-    field->autorelease();
-    return field;
+    return engine::handOut(new (std::nothrow) TextFieldExTTF(), [&](TextFieldExTTF& field) {
+        if (!field.initWithPlaceHolder("", engine::Size(), engine::TextHAlignment::Left, fontName, fontSize))
+            return false;
+        if (!placeHolder.empty()) field.setPlaceHolder(placeHolder);
+        field.layer = layer;
+        return true;
+    });
 }
 
 TextFieldExTTF* TextFieldExTTF::textFieldWithPlaceHolderExtra(const std::string& placeHolder,

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
@@ -25,21 +27,27 @@ TextFieldLayer* TextFieldLayer::create(const std::string& placeHolder, const std
                                        float width, engine::TextHAlignment alignment, const std::string& bgImage,
                                        const std::string& bgFocusImage, const engine::Color4B& placeHolderColor,
                                        const engine::Color4B& textColor) {
-    auto* layer = new TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
-    layer->width = width;
-    layer->alignment = alignment;
-    return finishCreate(layer);
+    auto* made = new (std::nothrow)
+        TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
+    return engine::handOut(made, [&](TextFieldLayer& layer) {
+        layer.width = width;
+        layer.alignment = alignment;
+        return layer.init();
+    });
 }
 
 TextFieldLayer* TextFieldLayer::create(const std::string& placeHolder, const std::string& fontName, float fontSize,
                                        const engine::Size& size, const std::string& bgImage,
                                        const std::string& bgFocusImage, const engine::Color4B& placeHolderColor,
                                        const engine::Color4B& textColor) {
-    auto* layer = new TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
-    layer->width = size.width;
-    layer->multi = true;
-    layer->size = size;
-    return finishCreate(layer);
+    auto* made = new (std::nothrow)
+        TextFieldLayer(placeHolder, fontName, fontSize, bgImage, bgFocusImage, placeHolderColor, textColor);
+    return engine::handOut(made, [&](TextFieldLayer& layer) {
+        layer.width = size.width;
+        layer.multi = true;
+        layer.size = size;
+        return layer.init();
+    });
 }
 
 TextFieldLayer::TextFieldLayer(const std::string& placeHolder, const std::string& fontName, float fontSize,
@@ -52,15 +60,6 @@ TextFieldLayer::TextFieldLayer(const std::string& placeHolder, const std::string
       bgFocusImage(bgFocusImage),
       placeHolderColor(placeHolderColor),
       textColor(textColor) {}
-
-TextFieldLayer* TextFieldLayer::finishCreate(TextFieldLayer* layer) {
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 bool TextFieldLayer::init() {
     if (!Layer::init()) return false;

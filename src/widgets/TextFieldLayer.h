@@ -61,7 +61,6 @@ protected:
                    const engine::Color4B& placeHolderColor, const engine::Color4B& textColor);
 
 private:
-    static TextFieldLayer* finishCreate(TextFieldLayer* layer);
     bool initSingleLine();
     bool initBlock();
     bool makeField(bool block);

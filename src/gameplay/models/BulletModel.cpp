@@ -1,11 +1,13 @@
 #include "gameplay/models/BulletModel.h"
 
 #include <cmath>
+#include <new>
 #include <numbers>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/physics/PhysicsBody.h"
 #include "gameplay/models/ContactSensor.h"
 #include "resources/ImageIds.h"
@@ -46,10 +48,7 @@ double scaleOf(bool isMain, int type, float power) {
 }  // namespace
 
 BulletModel* BulletModel::create(bool isMain, int type, float power, float angle) {
-    auto* bullet = new BulletModel();
-    bullet->initBullet(isMain, type, power, angle);
-    bullet->autorelease();
-    return bullet;
+    return engine::handOut(new (std::nothrow) BulletModel(), &BulletModel::initBullet, isMain, type, power, angle);
 }
 
 void BulletModel::initBullet(bool isMain, int type, float power, float angle) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "app/AppManager.h"
@@ -16,6 +17,7 @@
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/DefaultParticleTexture.h"
@@ -161,10 +163,7 @@ float aimAt(const Vec2& from, const Vec2& target) {
 }  // namespace
 
 FlyModel* FlyModel::create(int type, int level, bool isBoss) {
-    auto* fly = new FlyModel();
-    fly->initFly(type, level, isBoss);
-    fly->autorelease();
-    return fly;
+    return engine::handOut(new (std::nothrow) FlyModel(), &FlyModel::initFly, type, level, isBoss);
 }
 
 void FlyModel::initFly(int flyType, int flyLevel, bool isBoss) {

@@ -1,5 +1,6 @@
 #include "gameplay/models/ItemModel.h"
 
+#include <new>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "gameplay/models/ContactSensor.h"
@@ -47,10 +49,7 @@ engine::Vec2 drawStep() {
 }  // namespace
 
 ItemModel* ItemModel::create(int type) {
-    auto* item = new ItemModel();
-    item->initItem(type);
-    item->autorelease();
-    return item;
+    return engine::handOut(new (std::nothrow) ItemModel(), &ItemModel::initItem, type);
 }
 
 void ItemModel::initItem(int itemType) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "app/AppManager.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/HandOut.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/DefaultParticleTexture.h"
 #include "engine/scene/ParticleSystem.h"
@@ -175,10 +177,7 @@ bool isLargeRed(int level, int i, int count) {
 }  // namespace
 
 MainPlaneModel* MainPlaneModel::create() {
-    auto* plane = new MainPlaneModel();
-    plane->initPlane();
-    plane->autorelease();
-    return plane;
+    return engine::handOut(new (std::nothrow) MainPlaneModel(), &MainPlaneModel::initPlane);
 }
 
 void MainPlaneModel::initPlane() {
