@@ -37,6 +37,7 @@
 #include "gameplay/models/FlyModel.h"
 #include "gameplay/models/ItemModel.h"
 #include "gameplay/models/MainPlaneModel.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ AppManager* startApp() {
         files.setWritablePath(writable);
         files.setSearchPaths({GW_ASSETS_DIR});
         director().setFrameSize({engine::Director::kDesignWidth, engine::Director::kDesignHeight});
+        installGameScreens();
         AppManager* manager = AppManager::getInstance();
         director().runWithScene(manager);
         director().applyPendingScene();

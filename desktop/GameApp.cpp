@@ -13,6 +13,7 @@
 #include "framework/BaseScreen.h"
 #include "gameplay/PlayScreen.h"
 #include "gameplay/RunRecord.h"
+#include "screens/GameScreens.h"
 #include "screens/MenuScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -45,6 +46,8 @@ std::string stateOf(const BaseScreen* screen) {
 }
 
 }  // namespace
+
+GameApp::GameApp() { installGameScreens(); }
 
 std::string GameApp::currentScreen() const {
     if (!AppManager::hasInstance()) return {};

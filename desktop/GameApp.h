@@ -11,6 +11,8 @@ namespace desktop {
 // the report says of it.
 class GameApp : public HostedApp {
 public:
+    // Fills the screen catalog with the game's screens before the application can launch.
+    GameApp();
     engine::Application& application() override { return _delegate; }
     std::string currentScreen() const override;
     std::vector<std::string> screenStack() const override;

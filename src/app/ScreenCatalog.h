@@ -3,16 +3,27 @@
 class BaseDialog;
 class BaseScreen;
 
-// The one place that knows how to make each screen of the game. It is declared here, below the
-// screens, so that any floor can ask for a screen by what it is (the play screen for the menu, the
-// application manager for the splash); it is defined in screens/ScreenCatalog.cpp, the top floor,
-// which sees every screen. Each returns what the screen's own create() returns: autoreleased, or
-// null when it cannot be built.
+// The one place to ask for a screen of the game by what it is (the play screen for the menu, the
+// splash for the application manager). It is declared and kept here, below the screens, and the
+// floor that sees every screen fills it in at start-up (installGameScreens, screens/GameScreens.h),
+// so no floor below the screens needs them to link. Main thread.
 class ScreenCatalog {
 public:
+    // How to make each screen. Each returns what the screen's own create() returns: autoreleased,
+    // or null when it cannot be built.
+    struct Makers {
+        BaseScreen* (*splash)() = nullptr;
+        BaseScreen* (*menu)() = nullptr;
+        BaseScreen* (*play)() = nullptr;
+        // The panel over the paused play screen.
+        BaseDialog* (*pause)() = nullptr;
+    };
+    // Replaces what was installed; an empty Makers forgets every screen.
+    static void install(const Makers& makers);
+
+    // Null (logged) for a screen nothing was installed for.
     static BaseScreen* makeSplash();
     static BaseScreen* makeMenu();
     static BaseScreen* makePlay();
-    // The panel over the paused play screen.
     static BaseDialog* makePause();
 };

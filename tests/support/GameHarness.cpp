@@ -6,6 +6,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "screens/GameScreens.h"
 
 namespace testsupport {
 
@@ -24,6 +25,7 @@ GameHarness::GameHarness() {
     files.setWritablePath(_writableDir.withSlash());
     files.setSearchPaths({GW_ASSETS_DIR});
     runScene(engine::Scene::create());
+    installGameScreens();
 }
 
 GameHarness::~GameHarness() { director().reset(); }

@@ -13,7 +13,8 @@
 // Construction: the director is reset and set to a 720 x 1200 frame with no renderer (nothing is
 // drawn), the frame interval 1/60 s; a fresh temporary writable directory is set on FileUtils
 // (removed afterwards) and GW_ASSETS_DIR is the asset search path; log lines are captured; a plain
-// scene is running (runScene replaces it at once, e.g. with createSceneWithPhysics()).
+// scene is running (runScene replaces it at once, e.g. with createSceneWithPhysics()); the game's
+// screens are in the screen catalog, as the program puts them there at start-up.
 // Destruction resets the director (the scene exits, every callback, action and listener goes, the
 // autorelease pool is drained), so nothing leaks into the next test.
 #include <gtest/gtest.h>
