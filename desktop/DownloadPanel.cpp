@@ -4,8 +4,10 @@
 
 #include "engine/base/HandOut.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "resources/FontNames.h"
+#include "resources/ImageIds.h"
+#include "resources/MySprite.h"
 
 namespace desktop {
 namespace {
@@ -30,8 +32,10 @@ DownloadPanel* DownloadPanel::create(const std::string& title) {
 
 bool DownloadPanel::initWithTitle(const std::string& title) {
     if (!BaseDialog::init()) return false;
-    engine::LayerColor* box = engine::LayerColor::create({235, 238, 242, 255}, kBoxWidth, kBoxHeight);
-    box->setPosition(kCentre.x - kBoxWidth / 2, kCentre.y - kBoxHeight / 2);
+    // The dialogs' own box, so the gallery's panels look like the framework's.
+    engine::Scale9Sprite* box = MySprite::createUiScale({15, 15, 10, 10}, img::kBgPopup);
+    box->setContentSize({kBoxWidth, kBoxHeight});
+    box->setPosition(kCentre);
     addChild(box);
     addChild(labelAt(title, kTitleSize, {kCentre.x, kCentre.y + kBoxHeight / 2 - 40}));
     engine::Label* status = labelAt("", kStatusSize, {kCentre.x, kCentre.y - kBoxHeight / 2 + 50});

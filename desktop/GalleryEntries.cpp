@@ -39,7 +39,8 @@ void showPromotion() {
 }
 
 void showDialogOneButton() {
-    Dialog* dialog = Dialog::create("Notice", "A message box with a title and one button.", "OK", nullptr);
+    // Two short lines: the box is 640 wide and its text may run 610, close to its sides.
+    Dialog* dialog = Dialog::create("Notice", "A message box\nwith a title and one button.", "OK", nullptr);
     if (dialog) dialog->show();
 }
 
@@ -98,8 +99,8 @@ const std::vector<GalleryEntry>& galleryEntries() {
         {"Downloaded picture", showDownloadedPicture},
         {"Round picture", showRoundPicture},
         {"Data request", showDataRequest},
-        {"Text fields", [] { TextFieldsDemo::create()->show(); }},
-        {"Table view", [] { TableViewDemo::create()->show(); }},
+        {"Text fields", [] { if (auto* form = TextFieldsDemo::create()) form->show(); }},
+        {"Table view", [] { if (auto* table = TableViewDemo::create()) table->show(); }},
         {"Message", showMessage},
         {"Dialog, one button", showDialogOneButton},
         {"Dialog, two buttons", showDialogTwoButtons},

@@ -27,21 +27,30 @@ const engine::Rect kButtonCapInsets{10, 10, 10, 10};
 const engine::Size kButtonSize{330, 66};
 const engine::Color4B kBackground{24, 28, 44, 255};
 const engine::Color3B kTitleColour{235, 240, 255};
-const engine::Color3B kButtonTextColour{30, 34, 48};
+// The dialogs' button text colour, so every button of the framework reads alike.
+const engine::Color3B kButtonTextColour{255, 246, 250};
+const engine::Color3B kHintColour{150, 160, 190};
 const engine::Vec2 kTitlePosition{360, 1130};
+constexpr const char* kHint = "Tap a button to open a widget.\nEsc closes it; Esc here quits the gallery.";
+constexpr float kHintSize = 26;
+const engine::Vec2 kHintPosition{360, 150};
 constexpr float kColumnX[] = {185, 535};
 constexpr float kFirstRowY = 1030;
 constexpr float kLastRowLowestY = 70;
 constexpr float kRowStep = 86;
 
+engine::Label* textAt(const std::string& text, float size, const engine::Color3B& colour, const engine::Vec2& at) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    label->setColor(colour);
+    label->setPosition(at);
+    Util::reScaleSprite(label);
+    return label;
+}
+
 engine::Node* buttonFace(const std::string& text) {
     engine::Scale9Sprite* face = MySprite::createUiScale(kButtonCapInsets, kImageButton);
     face->setContentSize(kButtonSize);
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, kButtonTextSize);
-    label->setColor(kButtonTextColour);
-    label->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
-    Util::reScaleSprite(label);
-    face->addChild(label);
+    face->addChild(textAt(text, kButtonTextSize, kButtonTextColour, {kButtonSize.width / 2, kButtonSize.height / 2}));
     return face;
 }
 
@@ -58,11 +67,11 @@ engine::Vec2 GalleryScreen::buttonPosition(int index, int count) {
 
 void GalleryScreen::onCreateLayer(BaseLayer* layer) {
     layer->addChild(engine::LayerColor::create(kBackground));
-    engine::Label* title = engine::Label::createWithTTF(kTitle, kFont, kTitleSize);
-    title->setColor(kTitleColour);
-    title->setPosition(kTitlePosition);
-    Util::reScaleSprite(title);
-    layer->addChild(title);
+    layer->addChild(textAt(kTitle, kTitleSize, kTitleColour, kTitlePosition));
+    engine::Label* hint = textAt(kHint, kHintSize, kHintColour, kHintPosition);
+    hint->setAlignment(engine::TextHAlignment::Center);
+    hint->setName(kHintName);
+    layer->addChild(hint);
 
     engine::Menu* menu = engine::Menu::create();
     menu->setAnchorPoint({0, 0});

@@ -5,10 +5,12 @@
 namespace desktop {
 
 // The desktop's screen of framework widgets that the game itself never shows: one button per
-// gallery entry, in two columns. The back key ends the app at once, as on the menu.
+// gallery entry, in two columns, and a line under them that says how to leave. The back key ends
+// the app at once, as on the menu.
 class GalleryScreen : public BaseScreen {
 public:
     static constexpr const char* kTitle = "Widget gallery";
+    static constexpr const char* kHintName = "GalleryHint";
 
     static GalleryScreen* create();
 

@@ -18,19 +18,30 @@ const engine::Size kCellSize{160, 100};
 const engine::Size kViewSize{720, 900};
 constexpr float kViewY = 120;
 constexpr int kNumberTag = 1;
-const engine::Color4B kCellColour{70, 110, 200, 255};
+constexpr int kTileTag = 2;
+// The tapped cell stands out in the accent colour, with dark digits.
+struct CellLook {
+    engine::Color3B tile, number;
+};
+constexpr CellLook kPlainCell{{70, 110, 200}, {255, 255, 255}};
+constexpr CellLook kTappedCell{{255, 196, 64}, {30, 34, 48}};
 
 // A cell: a rounded-off tile (a margin inside the cell) and its number.
 engine::TableViewCell* makeCell() {
     engine::TableViewCell* cell = engine::TableViewCell::create();
-    engine::LayerColor* tile = engine::LayerColor::create(kCellColour, kCellSize.width - 8, kCellSize.height - 8);
+    engine::LayerColor* tile = engine::LayerColor::create({255, 255, 255, 255}, kCellSize.width - 8, kCellSize.height - 8);
     tile->setPosition(4, 4);
-    cell->addChild(tile);
+    cell->addChild(tile, 0, kTileTag);
     engine::Label* number = engine::Label::createWithTTF("", kFont, 36);
     number->setPosition(kCellSize.width / 2, kCellSize.height / 2);
     Util::reScaleSprite(number);  // upright letters on a frame stretched unevenly
     cell->addChild(number, 1, kNumberTag);
     return cell;
+}
+
+void showLook(engine::TableViewCell* cell, const CellLook& look) {
+    cell->getChildByTag(kTileTag)->setColor(look.tile);
+    cell->getChildByTag(kNumberTag)->setColor(look.number);
 }
 
 }  // namespace
@@ -68,12 +79,17 @@ engine::TableViewCell* TableViewDemo::tableCellAtIndex(engine::TableView* table,
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = makeCell();
     static_cast<engine::Label*>(cell->getChildByTag(kNumberTag))->setString(std::to_string(index + 1));
+    showLook(cell, index == _tapped ? kTappedCell : kPlainCell);
     return cell;
 }
 
 std::ptrdiff_t TableViewDemo::numberOfCellsInTableView(engine::TableView*) { return kCellCount; }
 
 void TableViewDemo::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
+    // The cell tapped before may have scrolled away; a reused cell takes its look when it is shown.
+    if (engine::TableViewCell* before = _tapped >= 0 ? _table->cellAtIndex(_tapped) : nullptr) showLook(before, kPlainCell);
+    _tapped = cell->getIdx();
+    showLook(cell, kTappedCell);
     const std::string text = "Cell " + std::to_string(cell->getIdx() + 1) + " tapped";
     engine::log("Gallery: %s", text.c_str());
     _status->setString(text);

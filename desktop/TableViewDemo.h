@@ -11,7 +11,7 @@ class MultiColumnTableView;
 namespace desktop {
 
 // The gallery's table: 200 numbered cells in 4 columns, scrolled by mouse drag and wheel; a tap
-// names the cell. Escape closes it.
+// names the cell and highlights it. Escape closes it.
 class TableViewDemo : public BaseDialog, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr std::ptrdiff_t kCellCount = 200;
@@ -33,6 +33,7 @@ protected:
 private:
     MultiColumnTableView* _table = nullptr;  // a child
     engine::Label* _status = nullptr;        // a child
+    std::ptrdiff_t _tapped = -1;             // the highlighted cell
 };
 
 }  // namespace desktop

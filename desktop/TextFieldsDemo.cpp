@@ -4,8 +4,9 @@
 
 #include "engine/base/HandOut.h"
 #include "engine/core/Touch.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "util/Util.h"
@@ -19,10 +20,25 @@ constexpr const char* kFont = "fonts/arial.ttf";
 constexpr float kFontSize = 30;
 constexpr float kBoxWidth = 460;
 constexpr float kBoxX = 130;
-const engine::Size kNotesSize{460, 220};
+constexpr float kNameY = 860;
+constexpr float kBoxGap = 60;  // between one box and the next
+const engine::Size kNotesSize{460, 260};
+const engine::Rect kPanel{80, 340, 560, 700};
+const engine::Rect kPanelCapInsets{15, 15, 10, 10};  // the dialogs' own
+const engine::Vec2 kTitlePosition{360, 990};
+const engine::Vec2 kHintPosition{360, 385};
 const engine::Color4B kPlaceholder{140, 140, 150, 255};
 const engine::Color4B kText{20, 24, 36, 255};
-const engine::Color4B kPanel{232, 236, 244, 255};
+const engine::Color3B kTitleColour{40, 45, 50};
+const engine::Color3B kHintColour{110, 116, 128};
+
+engine::Label* labelAt(const std::string& text, float size, const engine::Color3B& colour, const engine::Vec2& at) {
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    label->setColor(colour);
+    label->setPosition(at);
+    Util::reScaleSprite(label);
+    return label;
+}
 
 const char* imagePath(int imageId) {
     // Loads the packed image into the texture cache under its path, where the box frames look.
@@ -52,31 +68,31 @@ bool TextFieldsDemo::init() {
     if (!BaseDialog::init()) return false;
     engine::Node* root = engine::Node::create();
     addChild(root);
-    root->addChild(engine::LayerColor::create(kPanel, 560, 760));
-    root->getChildren().back()->setPosition(80, 280);
-    engine::Label* title = engine::Label::createWithTTF("Text fields (Esc closes)", kFont, 34);
-    title->setColor({20, 24, 36});
-    title->setPosition(360, 980);
-    Util::reScaleSprite(title);
-    root->addChild(title);
+    engine::Scale9Sprite* panel = MySprite::createUiScale(kPanelCapInsets, img::kBgPopup);
+    panel->setContentSize(kPanel.size);
+    panel->setPosition(kPanel.getMidX(), kPanel.getMidY());
+    root->addChild(panel);
+    root->addChild(labelAt("Text fields", 34, kTitleColour, kTitlePosition));
+    root->addChild(labelAt("Esc closes the keyboard, then the form", 24, kHintColour, kHintPosition));
 
     _manager = TextFieldManager::create(root);
-    const char* frame = imagePath(img::kBgEdt);
-    const char* focusFrame = imagePath(img::kBgedtTran);
-    TextFieldLayer* name = addBox(root,
-                                  TextFieldLayer::create("Name", kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left,
-                                                         frame, focusFrame, kPlaceholder, kText),
-                                  860);
-    if (name) name->setMaxChar(24);
-    TextFieldLayer* password = addBox(root, TextFieldLayer::create("Password", kFont, kFontSize, kBoxWidth,
-                                                                   engine::TextHAlignment::Center, frame, focusFrame,
-                                                                   kPlaceholder, kText),
-                                      740);
-    if (password) password->setPassword();
-    // Low on the form, its lower part under the keyboard's top (480) and its upper part above it, so
-    // that it can be tapped while the keyboard is up too: focusing it slides the form up.
+    // The box with focus shows the bright frame; the others the quieter one.
+    const char* frame = imagePath(img::kBgedtTran);
+    const char* focusFrame = imagePath(img::kBgEdt);
+    auto lineBox = [&](const char* placeHolder) {
+        return TextFieldLayer::create(placeHolder, kFont, kFontSize, kBoxWidth, engine::TextHAlignment::Left, frame,
+                                      focusFrame, kPlaceholder, kText);
+    };
+    TextFieldLayer* name = addBox(root, lineBox("Name"), kNameY);
+    if (!name) return false;
+    name->setMaxChar(24);
+    const float lineBoxHeight = name->getContentSize().height;
+    TextFieldLayer* password = addBox(root, lineBox("Password"), kNameY - kBoxGap - lineBoxHeight);
+    if (!password) return false;
+    password->setPassword();
+    // Its lower part lies under the keyboard's top (480), so focusing it slides the form up.
     addBox(root, TextFieldLayer::create("Notes", kFont, kFontSize, kNotesSize, frame, focusFrame, kPlaceholder, kText),
-           330);
+           password->getPositionY() - kBoxGap - kNotesSize.height);
     return true;
 }
 

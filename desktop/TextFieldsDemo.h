@@ -7,7 +7,8 @@ class TextFieldManager;
 namespace desktop {
 
 // The gallery's form: a name box, a secret password box and a notes block on a root that slides
-// above the (simulated) keyboard. Typing is real SDL text input; Escape closes the form.
+// above the (simulated) keyboard. Typing is real SDL text input; Escape closes the keyboard
+// first, then the form.
 class TextFieldsDemo : public BaseDialog {
 public:
     static TextFieldsDemo* create();

@@ -151,14 +151,17 @@ TEST_F(ImageGeometry, SpinnerSheetIsNineSeparateTurningFrames) {
         SCOPED_TRACE("frame " + std::to_string(i));
         EXPECT_GT(opaquePixels(wheel, x, y, 120, 120), 400);
         EXPECT_EQ(opaquePixels(wheel, x, y, 120, 2) + opaquePixels(wheel, x, y, 2, 120), 0) << "bleeds into a neighbour";
-        // Each frame is the previous one turned by a tenth of a quarter: never the same picture.
+        // Each frame is the previous one turned by a tenth of a quarter: never the same picture (the
+        // dots turn over a backing that stays, so compare what shows, not only the coverage).
         const int nx = 120 * ((i + 1) % 3);
         const int ny = 120 * ((i + 1) / 3);
+        auto shown = [&wheel](int px, int py) {
+            const std::uint8_t* p = wheel.pixel(px, py);
+            return (p[0] + p[1] + p[2]) * p[3] / 255;
+        };
         long diff = 0;
         for (int yy = 0; yy < 120 && i < 8; ++yy) {
-            for (int xx = 0; xx < 120; ++xx) {
-                diff += std::abs(wheel.alpha(x + xx, y + yy) - wheel.alpha(nx + xx, ny + yy));
-            }
+            for (int xx = 0; xx < 120; ++xx) diff += std::abs(shown(x + xx, y + yy) - shown(nx + xx, ny + yy));
         }
         EXPECT_TRUE(i == 8 || diff > 20000);
     }

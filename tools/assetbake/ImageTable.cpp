@@ -11,10 +11,10 @@ namespace {
 constexpr std::array<ImageRecipe, img::kCount> kRecipes = {{
     {img::kArrow, 64, 64, paintArrow, false},
     {img::kBgBlackRound, 12, 12, paintBlackRound, false},
-    {img::kBgEdt, 300, 64, paintEditBox, false},
+    {img::kBgEdt, 30, 30, paintEditBox, false},
     {img::kBgPopup, 100, 80, paintPopup, false},
     {img::kBgBlack, 32, 32, paintBlackDim, false},
-    {img::kBgedtTran, 300, 64, paintEditBoxClear, false},
+    {img::kBgedtTran, 30, 30, paintEditBoxClear, false},
     {img::kBtAccept, 40, 40, paintAcceptButton, false},
     {img::kBtBg1, 30, 30, paintButtonNormal, false},
     {img::kBtBg2, 30, 30, paintButtonPressed, false},

@@ -59,18 +59,32 @@ void downloadButton(Canvas& canvas, bool pressed) {
     drawSymbol(canvas, [&](cairo_t* s) { textPath(s, "DOWNLOAD", h * 0.3, w / 2 + r * 0.45, h / 2, true); });
 }
 
-void smallNineButton(Canvas& canvas, Rgba top, Rgba bottom, Rgba rim) {
+// The framework's one button face, the same on every size of image: a flat middle (the rows and
+// columns a nine-patch stretches), the light top edge and the shade at the bottom inside the caps,
+// and a clear band above and below, so that a button sits clear of the edge of a dialog that holds
+// it close. Every button image is this face, so the dialogs share one look.
+struct ButtonColours {
+    Rgba rim, face, highlight, shade;
+};
+constexpr double kButtonClearRows = 5;
+constexpr double kButtonRadius = 5;
+
+void buttonFace(Canvas& canvas, const ButtonColours& colours) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
-    const double h = canvas.height();
-    // A 1 px rim and a flat middle band: the middle row and column are what the dialogs stretch.
-    roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 8);
-    fillColour(cr, rim);
-    roundedRect(cr, 2, 2, w - 4, h - 4, 6.5);
-    fillVertical(cr, 2, h - 2, top, bottom);
-    roundedRect(cr, 4, 3, w - 8, h * 0.3, 4);
-    fillVertical(cr, 3, 3 + h * 0.3, rgb(0xffffff, 0.45), rgb(0xffffff, 0.0));
+    const double top = kButtonClearRows, bottom = canvas.height() - kButtonClearRows;
+    roundedRect(cr, 0.5, top, w - 1, bottom - top, kButtonRadius);
+    fillColour(cr, colours.rim);
+    roundedRect(cr, 1.5, top + 1, w - 3, bottom - top - 2, kButtonRadius - 1);
+    fillColour(cr, colours.face);
+    cairo_rectangle(cr, kButtonRadius, top + 1, w - 2 * kButtonRadius, 1.5);
+    fillColour(cr, colours.highlight);
+    cairo_rectangle(cr, kButtonRadius, bottom - 2.5, w - 2 * kButtonRadius, 1.5);
+    fillColour(cr, colours.shade);
 }
+
+const ButtonColours kButtonUp{rgb(0x123d70), rgb(0x2f80d6), rgb(0x9bd0ff), rgb(0x1c5aa3)};
+const ButtonColours kButtonDown{rgb(0x0f3f7a), rgb(0x1f6fc8), rgb(0x1f6fc8), rgb(0x1f6fc8)};
 
 }  // namespace
 
@@ -84,41 +98,34 @@ void paintBlackDim(Canvas& canvas) {
     cairo_paint(canvas.cr());
 }
 
-void paintEditBox(Canvas& canvas) {
+// Text box frames: flat fills with their rounded rims inside the 10-texel caps, so a box of any
+// size fills to its rim. The box with focus is the bright one, with the dialogs' accent rim; the
+// others sit back a little.
+void editBoxFrame(Canvas& canvas, Rgba fill, Rgba rim, double rimWidth) {
     cairo_t* cr = canvas.cr();
-    roundedRect(cr, 1, 1, canvas.width() - 2, canvas.height() - 2, 12);
-    fillVertical(cr, 0, canvas.height(), rgb(0xe9eef8), rgb(0xffffff), true);
-    strokeColour(cr, rgb(0x3a8fd8), 2);
-    roundedRect(cr, 4, 4, canvas.width() - 8, canvas.height() * 0.25, 8);
-    fillColour(cr, rgb(0x000000, 0.05));
+    const double inset = rimWidth / 2;
+    roundedRect(cr, inset, inset, canvas.width() - rimWidth, canvas.height() - rimWidth, 7);
+    fillColour(cr, fill, true);
+    strokeColour(cr, rim, rimWidth);
 }
 
-void paintEditBoxClear(Canvas& canvas) {
-    cairo_t* cr = canvas.cr();
-    roundedRect(cr, 1, 1, canvas.width() - 2, canvas.height() - 2, 12);
-    fillColour(cr, rgb(0xffffff, 0.12), true);
-    strokeColour(cr, rgb(0x8fd8ff, 0.7), 2);
-}
+void paintEditBox(Canvas& canvas) { editBoxFrame(canvas, rgb(0xffffff), rgb(0x2f7fc4), 2.5); }
+
+void paintEditBoxClear(Canvas& canvas) { editBoxFrame(canvas, rgb(0xdde3ee), rgb(0x9aa7ba), 1.5); }
 
 void paintPopup(Canvas& canvas) {
     // Light panel for dark dialog text; corners within 12 px so both inset sets (15 and 20) hold them.
     ninePatchBox(canvas, 12, rgb(0x2f7fc4), rgb(0xf2f6fc), rgb(0xffffff), 3);
 }
 
-void paintAcceptButton(Canvas& canvas) { smallNineButton(canvas, rgb(0x6fe27c), rgb(0x1f9a3a), rgb(0x0d4d1c)); }
+void paintAcceptButton(Canvas& canvas) { buttonFace(canvas, kButtonUp); }
 
-void paintCancelButton(Canvas& canvas) { smallNineButton(canvas, rgb(0xff8a7a), rgb(0xcf2e3b), rgb(0x5e0f18)); }
+void paintCancelButton(Canvas& canvas) { buttonFace(canvas, kButtonUp); }
 
-void paintButtonNormal(Canvas& canvas) { smallNineButton(canvas, rgb(0x8fd2ff), rgb(0x2a78d0), rgb(0x123d70)); }
+void paintButtonNormal(Canvas& canvas) { buttonFace(canvas, kButtonUp); }
 
-void paintButtonPressed(Canvas& canvas) {
-    // Flat on purpose: a dialog also cuts its title separator (x 5..25, row 15) out of this image.
-    cairo_t* cr = canvas.cr();
-    roundedRect(cr, 0.5, 0.5, canvas.width() - 1, canvas.height() - 1, 8);
-    fillColour(cr, rgb(0x0f3f7a));
-    roundedRect(cr, 2, 2, canvas.width() - 4, canvas.height() - 4, 6.5);
-    fillColour(cr, rgb(0x1f6fc8));
-}
+// Flat on purpose: a dialog also cuts its title separator (x 5..25, row 15) out of this image.
+void paintButtonPressed(Canvas& canvas) { buttonFace(canvas, kButtonDown); }
 
 void paintDownload(Canvas& canvas) { downloadButton(canvas, false); }
 void paintDownloadPressed(Canvas& canvas) { downloadButton(canvas, true); }
@@ -204,11 +211,15 @@ void paintSettingPanel(Canvas& canvas) {
 void paintSpinner(Canvas& canvas) {
     // Nine frames of one quarter turn, clockwise, read row by row; the loader turns the sprite a further
     // quarter after each pass, so frame 0 of the next pass continues where frame 8 stopped.
+    // Each frame has a dark round backing, so the wheel reads on any screen it turns over.
     cairo_t* cr = canvas.cr();
     constexpr int kDots = 12;
     for (int frame = 0; frame < 9; ++frame) {
         const double cx = 120.0 * (frame % 3) + 60;
         const double cy = 120.0 * (frame / 3) + 60;
+        circlePath(cr, cx, cy, 57);
+        fillColour(cr, rgb(0x24324f, 0.95), true);
+        strokeColour(cr, rgb(0x6fb8ff, 0.7), 2.5);
         const double turn = frame * (M_PI / 2) / 9;
         for (int d = 0; d < kDots; ++d) {
             const double angle = turn + d * 2 * M_PI / kDots - M_PI / 2;
