@@ -1,11 +1,13 @@
 #include "desktop/InputTap.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/TouchForwarder.h"
 
 namespace desktop {
 namespace {
@@ -17,19 +19,7 @@ engine::EventDispatcher& dispatcher() { return *engine::Director::getInstance()-
 }  // namespace
 
 InputTap::InputTap(TouchHandler onTouch, KeyHandler onKey)
-    : _touch(engine::EventListenerTouchOneByOne::create()), _keys(engine::EventListenerKeyboard::create()) {
-    _touch->onTouchBegan = [onTouch](engine::Touch* touch, engine::Event* event) {
-        return onTouch(engine::TouchPhase::Began, touch, event);
-    };
-    _touch->onTouchMoved = [onTouch](engine::Touch* touch, engine::Event* event) {
-        onTouch(engine::TouchPhase::Moved, touch, event);
-    };
-    _touch->onTouchEnded = [onTouch](engine::Touch* touch, engine::Event* event) {
-        onTouch(engine::TouchPhase::Ended, touch, event);
-    };
-    _touch->onTouchCancelled = [onTouch](engine::Touch* touch, engine::Event* event) {
-        onTouch(engine::TouchPhase::Cancelled, touch, event);
-    };
+    : _touch(engine::makeTouchForwarder(std::move(onTouch))), _keys(engine::EventListenerKeyboard::create()) {
     _keys->onKeyPressed = [onKey](engine::KeyCode key, engine::Event* event) { onKey(key, true, event); };
     _keys->onKeyReleased = [onKey](engine::KeyCode key, engine::Event* event) { onKey(key, false, event); };
     dispatcher().addEventListenerWithFixedPriority(_touch.get(), kAheadOfEverything);

@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/KeyCode.h"
-#include "engine/core/Touch.h"
+#include "engine/core/TouchForwarder.h"
 
 namespace engine {
 class Event;
@@ -19,9 +19,8 @@ namespace desktop {
 // director's dispatcher on construction, removed on destruction. Main thread only.
 class InputTap {
 public:
-    // Every phase of every touch. For a began touch the result says whether to claim it, which
-    // brings its later phases here; it is ignored for the other phases.
-    using TouchHandler = std::function<bool(engine::TouchPhase, engine::Touch*, engine::Event*)>;
+    // Every phase of every touch.
+    using TouchHandler = engine::TouchPhaseHandler;
     using KeyHandler = std::function<void(engine::KeyCode, bool pressed, engine::Event*)>;
 
     InputTap(TouchHandler onTouch, KeyHandler onKey);

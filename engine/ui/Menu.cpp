@@ -7,6 +7,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchForwarder.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
@@ -32,12 +33,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 void Menu::onEnter() {
     Layer::onEnter();
     if (_touchListener) return;
-    _touchListener = EventListenerTouchOneByOne::create();
+    _touchListener = makeTouchForwarder(this);
     _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    _touchListener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    _touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    _touchListener->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
 }
 
@@ -81,7 +78,7 @@ MenuItem* Menu::itemForTouch(const Touch* touch) {
     return nullptr;
 }
 
-bool Menu::onTouchBegan(Touch* touch) {
+bool Menu::onTouchBegan(Touch* touch, Event*) {
     if (_tracking || !isShownAndEnabled()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
@@ -91,7 +88,7 @@ bool Menu::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void Menu::onTouchMoved(Touch* touch) {
+void Menu::onTouchMoved(Touch* touch, Event*) {
     MenuItem* current = itemForTouch(touch);
     if (current == _selectedItem) return;
     if (_selectedItem) _selectedItem->unselected();
@@ -99,8 +96,7 @@ void Menu::onTouchMoved(Touch* touch) {
     if (current) current->selected();
 }
 
-void Menu::onTouchEnded(Touch* touch) {
-    (void)touch;
+void Menu::onTouchEnded(Touch*, Event*) {
     _tracking = false;
     // Taken out first: the item's callback may remove it, the menu or the whole layer.
     RefPtr<MenuItem> item(_selectedItem);
@@ -111,8 +107,7 @@ void Menu::onTouchEnded(Touch* touch) {
     item->activate();
 }
 
-void Menu::onTouchCancelled(Touch* touch) {
-    (void)touch;
+void Menu::onTouchCancelled(Touch*, Event*) {
     _tracking = false;
     RefPtr<MenuItem> item(_selectedItem);
     _selectedItem = nullptr;

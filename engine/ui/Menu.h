@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Event;
 class EventListenerTouchOneByOne;
 class MenuItem;
 class Touch;
@@ -37,15 +38,17 @@ public:
 
     MenuItem* getSelectedItem() const { return _selectedItem; }
 
+    // The touch listener's handlers.
+    bool onTouchBegan(Touch* touch, Event* event);
+    void onTouchMoved(Touch* touch, Event* event);
+    void onTouchEnded(Touch* touch, Event* event);
+    void onTouchCancelled(Touch* touch, Event* event);
+
 protected:
     Menu() = default;
     ~Menu() override;
 
 private:
-    bool onTouchBegan(Touch* touch);
-    void onTouchMoved(Touch* touch);
-    void onTouchEnded(Touch* touch);
-    void onTouchCancelled(Touch* touch);
     MenuItem* itemForTouch(const Touch* touch);
     bool isShownAndEnabled() const;
 

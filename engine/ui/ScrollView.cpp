@@ -14,6 +14,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/EventMouse.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchForwarder.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -167,12 +168,8 @@ void ScrollView::onExit() {
 
 void ScrollView::registerListeners() {
     if (_touchListener) return;
-    _touchListener = EventListenerTouchOneByOne::create();
+    _touchListener = makeTouchForwarder(this);
     _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    _touchListener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    _touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    _touchListener->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
     dispatcher().addEventListenerWithSceneGraphPriority(_touchListener, this);
 
     _mouseListener = EventListenerMouse::create();
@@ -211,7 +208,7 @@ void ScrollView::stopScrolling() {
     if (_container) _container->stopActionByTag(kSlideTag);
 }
 
-bool ScrollView::onTouchBegan(Touch* touch) {
+bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (!acceptsInput() || _touching || !hitsView(touch->getLocation())) return false;
     stopScrolling();
     _touching = true;
@@ -221,7 +218,7 @@ bool ScrollView::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* touch) {
+void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     if (!_touching) return;
     const Vec2 point = convertToNodeSpace(touch->getLocation());
     const Vec2 delta = restrictToDirection(point - _touchPoint);
@@ -235,7 +232,7 @@ void ScrollView::onTouchMoved(Touch* touch) {
     setContentOffset(getContentOffset() + delta);
 }
 
-void ScrollView::onTouchEnded(Touch* touch) {
+void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     (void)touch;
     if (!_touching) return;
     const bool flicked = _dragging && std::hypot(_scrollDistance.x, _scrollDistance.y) > kGlideStop;
@@ -247,7 +244,7 @@ void ScrollView::onTouchEnded(Touch* touch) {
     }
 }
 
-void ScrollView::onTouchCancelled(Touch* touch) {
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     (void)touch;
     if (!_touching) return;
     _touching = _dragging = false;

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Event;
 class EventListenerMouse;
 class EventListenerTouchOneByOne;
 class EventMouse;
@@ -82,6 +83,12 @@ public:
     void onExit() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
+    // The touch listener's handlers; subclasses extend them (the table view picks the touched cell).
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+
     // How far a touch moves before it counts as a drag rather than a tap, in design units.
     static constexpr float kDragThreshold = 10;
     // Design units one wheel notch scrolls.
@@ -91,11 +98,6 @@ protected:
     ScrollView() = default;
     ~ScrollView() override;
 
-    // Touch handling; subclasses extend it (the table view picks the touched cell).
-    virtual bool onTouchBegan(Touch* touch);
-    virtual void onTouchMoved(Touch* touch);
-    virtual void onTouchEnded(Touch* touch);
-    virtual void onTouchCancelled(Touch* touch);
     // After every change of the offset; tells the delegate.
     virtual void didScroll();
 

@@ -208,30 +208,30 @@ void TableView::releaseTouchedCell() {
     if (cell && _tableDelegate) _tableDelegate->tableCellUnhighlight(this, cell.get());
 }
 
-bool TableView::onTouchBegan(Touch* touch) {
-    if (!ScrollView::onTouchBegan(touch)) return false;
+bool TableView::onTouchBegan(Touch* touch, Event* event) {
+    if (!ScrollView::onTouchBegan(touch, event)) return false;
     _touchedCell = cellUnder(touch->getLocation());
     if (_touchedCell && _tableDelegate) _tableDelegate->tableCellHighlight(this, _touchedCell.get());
     return true;
 }
 
-void TableView::onTouchMoved(Touch* touch) {
-    ScrollView::onTouchMoved(touch);
+void TableView::onTouchMoved(Touch* touch, Event* event) {
+    ScrollView::onTouchMoved(touch, event);
     if (isDragging()) releaseTouchedCell();
 }
 
-void TableView::onTouchEnded(Touch* touch) {
+void TableView::onTouchEnded(Touch* touch, Event* event) {
     RefPtr<TableViewCell> cell = _touchedCell;
     releaseTouchedCell();
-    ScrollView::onTouchEnded(touch);
+    ScrollView::onTouchEnded(touch, event);
     // The cell may have been recycled meanwhile (a reload): then it is no longer the one tapped.
     RefPtr<TableView> keep(this);
     if (cell && _tableDelegate && cellAtIndex(cell->getIdx()) == cell.get()) _tableDelegate->tableCellTouched(this, cell.get());
 }
 
-void TableView::onTouchCancelled(Touch* touch) {
+void TableView::onTouchCancelled(Touch* touch, Event* event) {
     releaseTouchedCell();
-    ScrollView::onTouchCancelled(touch);
+    ScrollView::onTouchCancelled(touch, event);
 }
 
 }  // namespace engine

@@ -64,14 +64,15 @@ public:
     std::ptrdiff_t _indexFromOffset(Vec2 offset);
     Vec2 _offsetFromIndex(std::ptrdiff_t index);
 
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+
 protected:
     TableView() = default;
     ~TableView() override;
 
-    bool onTouchBegan(Touch* touch) override;
-    void onTouchMoved(Touch* touch) override;
-    void onTouchEnded(Touch* touch) override;
-    void onTouchCancelled(Touch* touch) override;
     void didScroll() override;
 
     std::ptrdiff_t cellCount();

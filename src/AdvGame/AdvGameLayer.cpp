@@ -12,9 +12,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/BackKeyCatcher.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchForwarder.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ListenerHolding.h"
-#include "framework/TouchForwarding.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 
@@ -100,7 +100,7 @@ void AdvGameLayer::slideIn() {
 
 void AdvGameLayer::registerInput() {
     unRegisterInput();
-    auto* listener = makeTouchForwarder(this);
+    auto* listener = engine::makeTouchForwarder(this);
     listener->setSwallowTouches(true);
     holdListener(_touchListener, listener, this);
     // Registered only while the layer is in the scene, so it is open whenever it hears the key.

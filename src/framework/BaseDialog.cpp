@@ -4,9 +4,9 @@
 
 #include "engine/base/HandOut.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/TouchForwarder.h"
 #include "framework/BaseAppManager.h"
 #include "framework/ListenerHolding.h"
-#include "framework/TouchForwarding.h"
 
 BaseDialog* BaseDialog::create() { return engine::handOut(new (std::nothrow) BaseDialog(), &BaseDialog::init); }
 
@@ -67,7 +67,7 @@ void BaseDialog::leaveStack() {
 
 void BaseDialog::registerTouch() {
     unRegisterTouch();
-    holdListener(_touchListener, makeTouchForwarder(this), this);
+    holdListener(_touchListener, engine::makeTouchForwarder(this), this);
 }
 
 void BaseDialog::unRegisterTouch() { dropListener(_touchListener); }

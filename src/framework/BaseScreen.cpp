@@ -2,10 +2,10 @@
 
 #include "engine/actions/MoveTo.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/TouchForwarder.h"
 #include "framework/BaseAppManager.h"
 #include "framework/BaseLayer.h"
 #include "framework/ListenerHolding.h"
-#include "framework/TouchForwarding.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.25f;
@@ -122,7 +122,7 @@ void BaseScreen::setKeyPadEnable(bool on) {
 
 void BaseScreen::registerTouch() {
     if (_touchListener || !_layer) return;
-    holdListener(_touchListener, makeTouchForwarder(this), _layer);
+    holdListener(_touchListener, engine::makeTouchForwarder(this), _layer);
 }
 
 void BaseScreen::unRegisterTouch() { dropListener(_touchListener); }
