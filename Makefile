@@ -24,7 +24,7 @@ bench: setup
 tsan: setup
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -L 'engine|physics|http|settings|bridges|loading|audio'
+	@ctest --preset tsan -j $(JOBS) -L 'engine|desktop|physics|http|settings|bridges|loading|audio'
 
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
