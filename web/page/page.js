@@ -9,7 +9,10 @@ const FLAGS = new Set(['autoplay', 'headless', 'gallery']);
 const FIXED_FRAME = { width: 720, height: 1000 };
 const MAX_FRAME_SIDE = 2400;
 const PORTRAIT_ASPECT = 3 / 4;
-const STDERR_LINES_KEPT = 12;
+// Of the game's error output the page keeps the first lines (a bad flag's reason) and the last
+// (what came just before a stop).
+const STDERR_FIRST_LINES = 3;
+const STDERR_LAST_LINES = 9;
 
 const page = {
   canvas: document.getElementById('canvas'),
@@ -17,7 +20,24 @@ const page = {
   message: document.getElementById('message'),
   report: document.getElementById('report'),
 };
-const stderrTail = [];
+const stderrLines = { first: [], last: [], skipped: 0 };
+
+function keepStderrLine(text) {
+  if (stderrLines.first.length < STDERR_FIRST_LINES) {
+    stderrLines.first.push(text);
+  } else {
+    stderrLines.last.push(text);
+    if (stderrLines.last.length > STDERR_LAST_LINES) {
+      stderrLines.last.shift();
+      stderrLines.skipped += 1;
+    }
+  }
+}
+
+function keptStderr() {
+  const gap = stderrLines.skipped ? [`(${stderrLines.skipped} more lines)`] : [];
+  return [...stderrLines.first, ...gap, ...stderrLines.last].join('\n');
+}
 
 // ---- Flags and frame ---------------------------------------------------------------------------
 
@@ -41,9 +61,10 @@ function chooseFrame(query, viewport) {
   return { width: Math.round(frameHeight * PORTRAIT_ASPECT), height: frameHeight };
 }
 
-// key=value -> --key value; a bare flag (or flag=1) -> --flag; plus where the files are.
+// Where the files are, then key=value -> --key value and a bare flag (or flag=1) -> --flag; a flag
+// given twice counts as its last, so the query can point the game elsewhere.
 function gameArguments(query, frame) {
-  const args = [];
+  const args = ['--assets', '/assets', '--data-dir', '/data'];
   for (const [key, value] of query) {
     if (FLAGS.has(key)) {
       if (value === '' || value === '1') args.push('--' + key);
@@ -51,7 +72,7 @@ function gameArguments(query, frame) {
       args.push('--' + key, value);
     }
   }
-  args.push('--window', frame.width + 'x' + frame.height, '--assets', '/assets', '--data-dir', '/data');
+  args.push('--window', frame.width + 'x' + frame.height);
   if (query.has('frames') && !query.has('report')) args.push('--report', '/report.json');
   return args;
 }
@@ -81,7 +102,7 @@ function showMessage(text, detail) {
 
 function showFailure(text) {
   if (document.body.dataset.failed) return;  // the first failure is the cause; later ones follow from it
-  showMessage(text, stderrTail.join('\n'));
+  showMessage(text, keptStderr());
 }
 
 function megabytes(bytes) {
@@ -298,8 +319,7 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => {
     console.warn(text);
-    stderrTail.push(text);
-    if (stderrTail.length > STDERR_LINES_KEPT) stderrTail.shift();
+    keepStderrLine(text);
   },
   onRuntimeInitialized: () => {
     page.loading.hidden = true;

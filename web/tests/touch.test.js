@@ -1,0 +1,86 @@
+// A phone-shaped tab played by touch through the browser's own input: tap PLAY, drag the plane,
+// pause and resume; the play screen checked part by part on the frame the page chose.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launchBrowser, openTab, waitForBodyData } from './support/browser.js';
+import { requirePage, pageDir } from './support/build.js';
+import { canvasBox, pagePoint, shootCanvas, waitForShot } from './support/canvas.js';
+import { closeButtonArea, hud, pauseButtonAt, planeBand, playButton, red, white } from './support/look.js';
+import { serve } from './support/server.js';
+
+requirePage();
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DRAG = { from: { x: 360, y: 600 }, by: -110, steps: 10 };
+// A drag moves the plane by 1.5 times the finger's travel.
+const DRAG_FACTOR = 1.5;
+
+let server, browser, page, box;
+before(async () => {
+  server = await serve(pageDir);
+  browser = await launchBrowser();
+  page = await openTab(browser, PHONE);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function tap(at) {
+  const point = pagePoint(box, at.x, at.y);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+async function drag({ from, by, steps }) {
+  const start = pagePoint(box, from.x, from.y);
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= steps; i++) {
+    const at = pagePoint(box, from.x + (by * i) / steps, from.y);
+    await page.touchscreen.touchMove(at.x, at.y);
+    await sleep(20);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+const hudShows = (shot) => Object.values(hud).every((part) => shot.share(part.box, part.colour) >= part.least);
+
+test('the canvas fills the phone at device pixels, without a stretch', async () => {
+  await page.goto(server.url);
+  await waitForBodyData(page, 'firstFrameMs', { timeout: 60000 });
+  box = await canvasBox(page);
+  const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
+  // 1170 x 2532 device pixels, its long side held to 2400.
+  assert.deepEqual(size, [1109, 2400]);
+  assert.ok(Math.abs(box.width - PHONE.width) <= 1 && Math.abs(box.height - PHONE.height) <= 1, JSON.stringify(box));
+  assert.ok(Math.abs(box.width / box.height - size[0] / size[1]) < 0.005);
+});
+
+test('touches play, drag the plane, pause and resume', async () => {
+  await waitForShot(page, box, (shot) => shot.share(playButton.box, playButton.colour) > 0.5, { what: 'the menu' });
+  await tap(playButton.at);
+  const playing = await waitForShot(page, box, hudShows, { what: 'the play screen' });
+  for (const [name, part] of Object.entries(hud)) {
+    assert.ok(playing.share(part.box, part.colour) >= part.least, `${name}: ${playing.share(part.box, part.colour)}`);
+  }
+  const before = playing.centre(planeBand, white);
+  assert.ok(Math.abs(before.x - 360) < 25, `the plane starts in the middle, not at ${before.x}`);
+
+  await drag(DRAG);
+  await sleep(300);
+  const after = (await shootCanvas(page, box)).centre(planeBand, white);
+  const expected = before.x + DRAG.by * DRAG_FACTOR;
+  assert.ok(Math.abs(after.x - expected) < 30, `the plane should follow the drag to about ${expected}, it is at ${after.x}`);
+
+  await tap(pauseButtonAt);
+  const paused = await waitForShot(page, box, (shot) => shot.share(closeButtonArea, red) > 0.02, { what: 'the pause panel' });
+  const close = paused.centre(closeButtonArea, red);
+  await tap(close);
+  const resumed = await waitForShot(page, box, (shot) => shot.share(closeButtonArea, red) < 0.005, { what: 'the resumed run' });
+  await sleep(500);
+  const later = await shootCanvas(page, box);
+  assert.ok(later.changedShare(resumed, { x: 0, y: 300, width: 720, height: 700 }) > 0.02, 'the run goes on after resuming');
+  assert.ok(hudShows(later));
+});
