@@ -84,3 +84,14 @@ test('touches play, drag the plane, pause and resume', async () => {
   assert.ok(later.changedShare(resumed, { x: 0, y: 300, width: 720, height: 700 }) > 0.02, 'the run goes on after resuming');
   assert.ok(hudShows(later));
 });
+
+test('turning the phone refits the canvas with bars and keeps its frame', async () => {
+  await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+  await page.waitForFunction((height) => Math.abs(document.getElementById('canvas').getBoundingClientRect().height - height) < 1,
+    { timeout: 5000 }, PHONE.width);
+  const turned = await canvasBox(page);
+  const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
+  assert.deepEqual(size, [1109, 2400], 'the frame is chosen once, at load');
+  assert.ok(Math.abs(turned.width / turned.height - size[0] / size[1]) < 0.002, 'no stretch');
+  assert.ok(Math.abs(turned.left + turned.width / 2 - PHONE.height / 2) < 1, 'centred between two bars');
+});

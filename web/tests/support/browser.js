@@ -20,13 +20,11 @@ export async function launchBrowser() {
   const args = [
     '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    // Animation frames and timers keep their pace when nothing is shown on a screen.
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
-    '--autoplay-policy=no-user-gesture-required',
     `--user-data-dir=${profile}`,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, ignoreDefaultArgs: ['--headless'], protocolTimeout: 120000 });
+  // puppeteer's own defaults keep animation frames and timers at their pace in a tab nobody sees.
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 120000 });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
