@@ -1,5 +1,6 @@
 // Bullets and the hit flash. The player's shots point up (the game does not turn a straight shot);
 // enemy shots point along +x, since the game turns them by their flight angle.
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
@@ -57,30 +58,48 @@ void comet(Canvas& canvas, double headX, double headY, double headRadius, double
     glow(cr, headX - headRadius * 0.2, headY, headRadius * 1.1, rgb(0xffffff, 0.95));
 }
 
-// An aimed enemy shot: a round ball, dark rimmed so it shows on bright nebulae, with a hot core
-// and a faint wake of its own colour behind it (it points along +x). Never long like the plane's.
-void aimedBall(Canvas& canvas, Rgba light, Rgba body, Rgba rim) {
+// The colours of one kind of enemy shot: its white-hot core fades through `hot` into `body`
+// inside a dark `rim`.
+struct ShotPalette {
+    Rgba hot;
+    Rgba body;
+    Rgba rim;
+};
+
+// An enemy shot, never like the plane's long bolts: a round head as tall as the canvas at its
+// front (it points along +x), inside a dark rim that shows on bright nebulae as on dark space,
+// with a white-hot core and a faint wake behind. The head is a little wider than tall, still
+// round to the eye, so that it covers as much of the body as it can.
+void plasmaBall(Canvas& canvas, const ShotPalette& colours) {
     cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
     const double h = canvas.height();
-    const double r = h * 0.44;
-    const double cx = canvas.width() - h / 2;
+    const double ry = h / 2 - 0.5;
+    const double rx = ry * 1.18;
+    const double cx = w - 0.5 - rx;
     const double cy = h / 2;
-    cairo_pattern_t* wake = cairo_pattern_create_linear(2, 0, cx, 0);
-    addStop(wake, 0, withAlpha(light, 0.0));
-    addStop(wake, 1, withAlpha(light, 0.4));
-    cairo_move_to(cr, cx, cy - r * 0.6);
-    cairo_line_to(cr, 2, cy);
-    cairo_line_to(cr, cx, cy + r * 0.6);
+    const double rim = std::max(1.2, h * 0.06);
+    cairo_pattern_t* wake = cairo_pattern_create_linear(1, 0, cx - rx, 0);
+    addStop(wake, 0, withAlpha(colours.body, 0.0));
+    addStop(wake, 1, withAlpha(colours.hot, 0.45));
+    cairo_move_to(cr, cx, cy - ry * 0.7);
+    cairo_curve_to(cr, cx - rx, cy - ry * 0.6, cx - rx * 1.5, cy - ry * 0.2, 1, cy);
+    cairo_curve_to(cr, cx - rx * 1.5, cy + ry * 0.2, cx - rx, cy + ry * 0.6, cx, cy + ry * 0.7);
     cairo_close_path(cr);
     cairo_set_source(cr, wake);
     cairo_fill(cr);
     cairo_pattern_destroy(wake);
-    circlePath(cr, cx, cy, r);
-    fillRadial(cr, cx, cy, r, light, body);
-    circlePath(cr, cx, cy, r - 0.9);
-    strokeColour(cr, rim, 1.8);
-    circlePath(cr, cx, cy, r * 0.55);
-    fillRadial(cr, cx, cy, r * 0.55, rgb(0xffffff), withAlpha(lighter(light, 0.6), 0.75));
+    ellipsePath(cr, cx, cy, rx, ry);
+    fillColour(cr, colours.rim);
+    ellipsePath(cr, cx, cy, rx - rim, ry - rim);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx - rim, ry - rim);
+    fillRadial(cr, 0.25, 0, 1.2, colours.hot, colours.body);
+    cairo_restore(cr);
+    ellipseGlow(cr, cx + rx * 0.1, cy, rx * 0.85, ry * 0.8, rgb(0xffffff, 0.8));
+    ellipsePath(cr, cx + rx * 0.1, cy, rx * 0.64, ry * 0.58);
+    fillColour(cr, rgb(0xffffff));
 }
 
 }  // namespace
@@ -91,16 +110,22 @@ void paintBonusShot(Canvas& canvas) { energyBolt(canvas, rgb(0xffb020, 0.95), rg
 // The plane's own red: a long, thin bolt, unlike any enemy shot.
 void paintRedShot(Canvas& canvas) { energyBolt(canvas, rgb(0xff2a1a, 0.95), rgb(0xff6a48), 0.26); }
 
-void paintEnemyShot(Canvas& canvas) { aimedBall(canvas, rgb(0x8cff30), rgb(0x3cc010), rgb(0x0c2a00)); }
+// The flies' aimed shot: hot fuchsia, the boss's colour, far in hue from both of the plane's guns.
+void paintEnemyShot(Canvas& canvas) { plasmaBall(canvas, {rgb(0xf4a8ff), rgb(0xe030f0), rgb(0x340034)}); }
 
-void paintSkillBolt(Canvas& canvas) { aimedBall(canvas, rgb(0xd890ff), rgb(0x9a30f0), rgb(0x24003a)); }
+void paintSkillBolt(Canvas& canvas) { plasmaBall(canvas, {rgb(0xe4b8ff), rgb(0xa040ff), rgb(0x1e0040)}); }
 
+// A violet orb in a dark ring with a white-hot heart, crossed by two orbits.
 void paintSkillOrb(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double c = canvas.width() / 2.0;
     glow(cr, c, c, c, rgb(0xa040ff, 0.9));
+    circlePath(cr, c, c, c * 0.62);
+    fillColour(cr, rgb(0x1e0040, 0.9));
     circlePath(cr, c, c, c * 0.55);
-    fillRadial(cr, c - 4, c - 4, c * 0.6, rgb(0xffffff), rgb(0xb060ff, 0.9));
+    fillRadial(cr, c, c, c * 0.55, rgb(0xf0d8ff), rgb(0xa040ff));
+    circlePath(cr, c, c, c * 0.32);
+    fillColour(cr, rgb(0xffffff));
     for (int i = 0; i < 2; ++i) {
         cairo_save(cr);
         cairo_translate(cr, c, c);
