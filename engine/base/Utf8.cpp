@@ -26,26 +26,30 @@ bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0
 
 }  // namespace
 
-char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    const LeadInfo info = leadInfo(lead);
     ++pos;
-    if (info.length == 0) return kReplacementCharacter;
+    if (lead < 0x80) return lead;
+    const LeadInfo info = leadInfo(lead);
+    if (info.length == 0) return std::nullopt;
     char32_t code = lead & (0xFF >> (info.length + 1));
     for (int i = 1; i < info.length; ++i) {
-        if (pos >= text.size()) return kReplacementCharacter;
+        if (pos >= text.size()) return std::nullopt;
         const auto byte = static_cast<unsigned char>(text[pos]);
         const unsigned char low = i == 1 ? info.secondMin : 0x80;
         const unsigned char high = i == 1 ? info.secondMax : 0xBF;
-        if (byte < low || byte > high) return kReplacementCharacter;
+        if (byte < low || byte > high) return std::nullopt;
         code = (code << 6) | (byte & 0x3F);
         ++pos;
     }
     return code;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!decodeUtf8(text, pos)) return false;
+    }
+    return true;
 }
 
 void appendUtf8(std::string& out, char32_t code) {
@@ -69,7 +73,9 @@ void appendUtf8(std::string& out, char32_t code) {
 std::string sanitizedUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) appendUtf8(out, decodeUtf8(text, pos));
+    for (std::size_t pos = 0; pos < text.size();) {
+        appendUtf8(out, decodeUtf8(text, pos).value_or(kReplacementCharacter));
+    }
     return out;
 }
 

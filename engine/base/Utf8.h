@@ -1,17 +1,22 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// UTF-8 as the engine keeps it: well-formed throughout. Malformed input never fails: each
-// ill-formed sequence becomes U+FFFD.
+// The one UTF-8 decoder of the engine, the game and the asset baker. It is strict: a stray
+// continuation byte, an overlong form, an encoded surrogate, a value above U+10FFFF and a sequence
+// cut short are all ill-formed. Callers either refuse such input or replace each ill-formed
+// sequence with U+FFFD, as the engine keeps its text well-formed throughout.
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-// Decodes one code point at `pos` and advances past it; an ill-formed sequence yields U+FFFD and
-// advances past its maximal valid prefix (at least one byte).
-char32_t decodeUtf8(std::string_view text, std::size_t& pos);
+// Decodes one code point at `pos` and advances past it. An ill-formed sequence gives nullopt and
+// advances past its maximal valid prefix (at least one byte), so a caller that replaces it
+// replaces each ill-formed sequence once.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos);
+bool isValidUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t code);
 
 // `text` with every ill-formed sequence replaced by U+FFFD.

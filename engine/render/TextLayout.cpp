@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -21,7 +23,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 void breakBetweenCharacters(std::string_view text, const TextLayout::Measure& measure, int width,
                             std::vector<std::string>& lines, std::string& current) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = std::min(utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::size_t next = i;
+        decodeUtf8(text, next);  // an ill-formed sequence is kept whole, as one character
+        const std::size_t length = next - i;
         std::string candidate = current;
         candidate.append(text.substr(i, length));
         if (!current.empty() && measure(candidate) > width) {
@@ -59,13 +63,6 @@ void breakBetweenWords(std::string_view paragraph, const TextLayout::Measure& me
 }
 
 }  // namespace
-
-std::size_t utf8SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 TextLayout TextLayout::make(std::string_view text, const Measure& measure, int lineHeight, float wrapWidth,
                             bool breakWithoutSpace) {

@@ -32,7 +32,4 @@ struct TextLayout {
     int top(float boxHeight, TextVAlignment alignment) const;
 };
 
-// Byte length of the UTF-8 sequence that starts with `lead` (1 for stray continuation bytes).
-std::size_t utf8SequenceLength(unsigned char lead);
-
 }  // namespace engine

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <sstream>
+#include <utility>
 
-#include "engine/base/Utf8.h"
+#include "engine/base/Utf16.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ String clampedSubstr(const String& text, int start, int count) {
     return text.substr(from, static_cast<std::size_t>(std::max(count, 0)));
 }
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-bool isSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+// The strict conversion's result into `out` (emptied when it failed), and whether it succeeded.
+template <typename String>
+bool convert(std::optional<String> converted, String& out) {
+    out = converted ? std::move(*converted) : String();
+    return converted.has_value();
+}
 
 }  // namespace
 
@@ -115,58 +119,9 @@ int StringUtil::getLengthUtf8String(std::string text) {
 }
 
 bool StringUtil::utf8ToUtf16(const std::string& in, std::u16string& out) {
-    out.clear();
-    out.reserve(in.size());
-    std::size_t i = 0;
-    while (i < in.size()) {
-        const auto lead = static_cast<unsigned char>(in[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (in.size() - i - 1 < static_cast<std::size_t>(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
-            if (!isContinuation(next)) return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || isSurrogate(cp)) return false;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
+    return convert(engine::strictUtf8ToUtf16(in), out);
 }
 
 bool StringUtil::utf16ToUtf8(const std::u16string& in, std::string& out) {
-    out.clear();
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        char32_t cp = in[i];
-        if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (i + 1 >= in.size()) return false;
-            const char32_t low = in[i + 1];
-            if (low < 0xDC00 || low > 0xDFFF) return false;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-            ++i;
-        }
-        engine::appendUtf8(out, cp);
-    }
-    return true;
+    return convert(engine::strictUtf16ToUtf8(in), out);
 }

@@ -29,7 +29,8 @@ public:
     // The number of UTF-16 code units of the text, or its byte length if it is not valid UTF-8.
     static int getLengthUtf8String(std::string text);
 
-    // Strict conversions (no overlong forms, no lone surrogates, nothing above U+10FFFF).
+    // Strict conversions through the engine's decoder: false, and `out` empty, for ill-formed input
+    // (overlong forms, surrogates, values above U+10FFFF, cut sequences, lone surrogates).
     static bool utf8ToUtf16(const std::string& in, std::u16string& out);
     static bool utf16ToUtf8(const std::u16string& in, std::string& out);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Utf8.h"
+
 namespace {
 
 using engine::TextHAlignment;
@@ -9,13 +11,7 @@ using engine::TextLayout;
 using engine::TextVAlignment;
 
 // Ten pixels per character (UTF-8 sequences count once), so widths are easy to reason about.
-int tenPerCharacter(const std::string& text) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); i += engine::utf8SequenceLength(static_cast<unsigned char>(text[i]))) {
-        ++characters;
-    }
-    return characters * 10;
-}
+int tenPerCharacter(const std::string& text) { return static_cast<int>(engine::utf8CharacterCount(text)) * 10; }
 
 TextLayout layout(const std::string& text, float width, bool breakWithoutSpace = false) {
     return TextLayout::make(text, tenPerCharacter, 12, width, breakWithoutSpace);

@@ -13,7 +13,7 @@
 #include "PackReader.h"
 #include "SoundTable.h"
 #include "StringFile.h"
-#include "Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace assetbake {
 
@@ -75,7 +75,7 @@ void checkStrings(const fs::path& assetsDir, const std::string& name, Problems& 
             problems.add(name + ": " + std::to_string(texts.size()) + " texts, expected " + std::to_string(kStringCount));
         }
         for (size_t i = 0; i < texts.size(); ++i) {
-            if (!isValidUtf8(texts[i])) {
+            if (!engine::isValidUtf8(texts[i])) {
                 problems.add(name + ": text " + std::to_string(i) + " is not valid UTF-8");
             }
         }

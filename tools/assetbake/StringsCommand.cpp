@@ -6,7 +6,7 @@
 #include "Commands.h"
 #include "Failure.h"
 #include "StringFile.h"
-#include "Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace assetbake {
 
@@ -54,7 +54,7 @@ void runStrings(const fs::path& textFile, const fs::path& outFile, std::optional
                       std::to_string(kStringCount) + " texts, one per line");
     }
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (!isValidUtf8(texts[i])) {
+        if (!engine::isValidUtf8(texts[i])) {
             throw Failure(textFile.string() + ": line " + std::to_string(i + 1) + " is not valid UTF-8");
         }
     }

@@ -1,8 +1,8 @@
 #include "engine/platform/jni/JavaString.h"
 
-#include "engine/platform/jni/Utf16.h"
-
 #include <limits>
+
+#include "engine/base/Utf16.h"
 
 namespace engine::jni {
 
