@@ -33,7 +33,8 @@ const engine::Color3B kHintColour{150, 160, 190};
 const engine::Vec2 kTitlePosition{360, 1130};
 constexpr const char* kHint = "Tap a button to open a widget.\nEsc closes it; Esc here quits the gallery.";
 constexpr float kHintSize = 26;
-const engine::Vec2 kHintPosition{360, 150};
+// Under the buttons and above where toasts show (a box 50 high around y 150).
+const engine::Vec2 kHintPosition{360, 290};
 constexpr float kColumnX[] = {185, 535};
 constexpr float kFirstRowY = 1030;
 constexpr float kLastRowLowestY = 70;

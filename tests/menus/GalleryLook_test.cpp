@@ -204,9 +204,11 @@ TEST_P(GalleryLookTest, TheGallerySaysHowToLeaveIt) {
     ASSERT_NE(hint, nullptr);
     EXPECT_NE(hint->getString().find("Esc"), std::string::npos);
     EXPECT_NE(hint->getString().find("quits"), std::string::npos);
-    // Below the lowest row of buttons, whole inside the frame.
+    // Below the lowest row of buttons, above where toasts show (a box 50 high around y 150), whole
+    // inside the frame.
     const int count = static_cast<int>(desktop::galleryEntries().size());
-    EXPECT_LT(worldBox(hint).getMaxY(), desktop::GalleryScreen::buttonPosition(count - 1, count).y - 60);
+    EXPECT_LT(worldBox(hint).getMaxY(), desktop::GalleryScreen::buttonPosition(count - 1, count).y - 40);
+    EXPECT_GT(worldBox(hint).getMinY(), 200);
     director().pause();
     expectShownInFull(hint, shoot("gallery_hint"), 0.05, "hint");
 }
