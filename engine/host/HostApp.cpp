@@ -66,6 +66,7 @@ bool HostApp::openWindow() {
     const View& view = *View::getInstance();
     _window = HostWindow::open(view.getTitle(), view.getFrameSize(), view.getFrameZoomFactor(),
                                   View::getGLContextAttrs());
+    if (_window) _window->setControlTargets(_controlTargets);
     return _window != nullptr;
 }
 
@@ -128,6 +129,7 @@ FrameResult HostApp::windowedFrame() {
                          : std::min(std::chrono::duration<float>(now - _lastFrame).count(), 4 * interval);
     _lastFrame = now;
     _window->renderer().setFrameSize(director.getFrameSize());
+    _window->beginFrame(dt);
     runFrame(dt, &_window->renderer());
     return FrameResult::Drawn;
 }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Application;
+class ControlTargets;
 class HostWindow;
 class Renderer;
 class SdlRenderer;
@@ -42,9 +43,11 @@ struct HostRunOptions {
 };
 
 // The SDL host that the desktop program and the browser build share: SDL start-up, the window
-// (resizable, the frame stretched onto it), events to the director (left mouse = the touch,
-// Escape = back, Backspace = backspace, focus = background and foreground), 60 frames per second
-// in a window and as fast as possible headless. Main thread.
+// (resizable and full screen, the frame at its own aspect between bars), events to the director
+// (the mouse and each finger a touch; arrows, WASD and a gamepad steer a finger; Enter, P and
+// Space press the buttons the hosted program names; Escape = back, Backspace = backspace; focus =
+// background and foreground), 60 frames per second in a window and as fast as possible headless.
+// Main thread.
 class HostApp {
 public:
     HostApp(Application& application, HostRunOptions options);
@@ -55,6 +58,9 @@ public:
 
     // Not owned; called in the order added.
     void addFrameObserver(FrameObserver* observer);
+    // Where the keys and the gamepad act (ControlTargets); not owned, it must outlive the run.
+    // Null (the default): they steer and press nothing; the back key still works.
+    void setControlTargets(const ControlTargets* targets) { _controlTargets = targets; }
 
     // Called once when the run is over: 0 when the loop ended normally (the director ended, the
     // window closed or the frame count was reached); 1 when the application did not launch or the
@@ -80,6 +86,7 @@ private:
     Application& _application;
     HostRunOptions _options;
     std::vector<FrameObserver*> _observers;
+    const ControlTargets* _controlTargets = nullptr;
     std::unique_ptr<HostWindow> _window;
     std::unique_ptr<SdlRenderer> _offscreen;
     std::uint64_t _framesRun = 0;

@@ -5,49 +5,129 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/IMEDispatcher.h"
+#include "engine/host/FrameInWindow.h"
+#include "engine/host/HostTouchIds.h"
 
 namespace engine {
 namespace {
 
 EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
 
+bool textFieldHasKeyboard() { return IMEDispatcher::getInstance().getAttachedDelegate() != nullptr; }
+
+bool windowSizeKnown(const Size& size) { return size.width > 0 && size.height > 0; }
+
 }  // namespace
 
-Vec2 HostInput::toDesign(const Vec2& windowPoint) const {
+std::optional<Vec2> HostInput::toDesign(const Vec2& windowPoint) const {
     const Director& director = *Director::getInstance();
-    const Size frame = director.getFrameSize();
-    const Vec2 framePoint(_windowSize.width > 0 ? windowPoint.x * frame.width / _windowSize.width : windowPoint.x,
-                          _windowSize.height > 0 ? windowPoint.y * frame.height / _windowSize.height : windowPoint.y);
-    return director.convertFrameToDesign(framePoint);
+    if (!windowSizeKnown(_windowSize)) return director.convertFrameToDesign(windowPoint);
+    const std::optional<Vec2> framePoint = windowToFrame(windowPoint, _windowSize, director.getFrameSize());
+    return framePoint ? std::optional<Vec2>(director.convertFrameToDesign(*framePoint)) : std::nullopt;
 }
 
-void HostInput::leftButtonDown(const Vec2& windowPoint) {
-    _touching = true;
-    _lastPoint = toDesign(windowPoint);
-    dispatcher().dispatchTouch(TouchPhase::Began, kTouchId, _lastPoint);
+Vec2 HostInput::toDesignClamped(const Vec2& windowPoint) const {
+    const Director& director = *Director::getInstance();
+    if (!windowSizeKnown(_windowSize)) return director.convertFrameToDesign(windowPoint);
+    return director.convertFrameToDesign(windowToFrameClamped(windowPoint, _windowSize, director.getFrameSize()));
 }
 
-void HostInput::leftButtonUp(const Vec2& windowPoint) {
-    if (!_touching) return;
-    _touching = false;
-    _lastPoint = toDesign(windowPoint);
-    dispatcher().dispatchTouch(TouchPhase::Ended, kTouchId, _lastPoint);
+Vec2 HostInput::fractionToWindow(const Vec2& windowFraction) const {
+    if (!windowSizeKnown(_windowSize)) {
+        const Size frame = Director::getInstance()->getFrameSize();
+        return {windowFraction.x * frame.width, windowFraction.y * frame.height};
+    }
+    return {windowFraction.x * _windowSize.width, windowFraction.y * _windowSize.height};
 }
 
-void HostInput::mouseMoved(const Vec2& windowPoint) {
-    if (!_touching) return;
-    _lastPoint = toDesign(windowPoint);
-    dispatcher().dispatchTouch(TouchPhase::Moved, kTouchId, _lastPoint);
+// --- touches ---
+
+void HostInput::press(int touchId, const Vec2& windowPoint) {
+    const std::optional<Vec2> at = toDesign(windowPoint);
+    if (!at) return;  // in a bar
+    _pendingMoves.erase(touchId);
+    _down[touchId] = *at;
+    dispatcher().dispatchTouch(TouchPhase::Began, touchId, *at);
 }
+
+void HostInput::moveLater(int touchId, const Vec2& windowPoint) {
+    if (_down.contains(touchId)) _pendingMoves[touchId] = toDesignClamped(windowPoint);
+}
+
+void HostInput::deliverMove(int touchId) {
+    const auto pending = _pendingMoves.find(touchId);
+    if (pending == _pendingMoves.end()) return;
+    const Vec2 at = pending->second;
+    _pendingMoves.erase(pending);
+    const auto down = _down.find(touchId);
+    if (down == _down.end() || down->second == at) return;
+    down->second = at;
+    dispatcher().dispatchTouch(TouchPhase::Moved, touchId, at);
+}
+
+void HostInput::lift(int touchId, const Vec2& windowPoint) {
+    if (!_down.contains(touchId)) return;
+    // The way there is the game's too: the drag up to the lift counts.
+    deliverMove(touchId);
+    _down.erase(touchId);
+    dispatcher().dispatchTouch(TouchPhase::Ended, touchId, toDesignClamped(windowPoint));
+}
+
+void HostInput::leftButtonDown(const Vec2& windowPoint) { press(hostTouchIds::kMouse, windowPoint); }
+
+void HostInput::leftButtonUp(const Vec2& windowPoint) { lift(hostTouchIds::kMouse, windowPoint); }
+
+void HostInput::mouseMoved(const Vec2& windowPoint) { moveLater(hostTouchIds::kMouse, windowPoint); }
 
 void HostInput::mouseWheel(const Vec2& windowPoint, const Vec2& notches) {
-    dispatcher().dispatchMouseScroll(toDesign(windowPoint), notches);
+    if (const std::optional<Vec2> at = toDesign(windowPoint)) dispatcher().dispatchMouseScroll(*at, notches);
 }
 
-void HostInput::cancelTouch() {
-    if (!_touching) return;
-    _touching = false;
-    dispatcher().dispatchTouch(TouchPhase::Cancelled, kTouchId, _lastPoint);
+void HostInput::fingerDown(std::int64_t device, std::int64_t finger, const Vec2& windowFraction) {
+    const Vec2 windowPoint = fractionToWindow(windowFraction);
+    if (!toDesign(windowPoint)) return;  // in a bar: no touch, and no slot taken
+    if (const std::optional<int> id = _fingers.press(device, finger)) press(*id, windowPoint);
+}
+
+void HostInput::fingerMoved(std::int64_t device, std::int64_t finger, const Vec2& windowFraction) {
+    if (const std::optional<int> id = _fingers.find(device, finger)) moveLater(*id, fractionToWindow(windowFraction));
+}
+
+void HostInput::fingerUp(std::int64_t device, std::int64_t finger, const Vec2& windowFraction) {
+    if (const std::optional<int> id = _fingers.release(device, finger)) lift(*id, fractionToWindow(windowFraction));
+}
+
+void HostInput::beginFrame(float seconds) {
+    while (!_pendingMoves.empty()) deliverMove(_pendingMoves.begin()->first);
+    _controls.beginFrame(seconds);
+}
+
+void HostInput::cancelAll() {
+    _pendingMoves.clear();
+    _fingers.releaseAll();
+    const std::map<int, Vec2> down = std::exchange(_down, {});
+    for (const auto& [touchId, at] : down) dispatcher().dispatchTouch(TouchPhase::Cancelled, touchId, at);
+    _keysTaken.clear();
+    _controls.releaseAll();
+}
+
+// --- keys ---
+
+bool HostInput::controlKey(int physicalKey, std::optional<HostControl> control, bool pressed) {
+    const HostControls::Source source{HostControls::Source::kKeyboard, physicalKey};
+    if (!pressed) {
+        const auto taken = _keysTaken.find(physicalKey);
+        if (taken == _keysTaken.end()) return false;
+        _controls.control(source, taken->second, false);
+        _keysTaken.erase(taken);
+        return true;
+    }
+    if (!control) return false;
+    const bool typedIntoAField = *control != HostControl::Back && *control != HostControl::FullScreen;
+    if (typedIntoAField && textFieldHasKeyboard()) return false;
+    _keysTaken[physicalKey] = *control;
+    _controls.control(source, *control, true);
+    return true;
 }
 
 void HostInput::key(KeyCode code, bool pressed) {
@@ -55,7 +135,7 @@ void HostInput::key(KeyCode code, bool pressed) {
     // As on a phone, the keyboard's own keys go to the text field it types into, not to the app's
     // key listeners (where Backspace would close a dialog).
     const bool editing = code == KeyCode::Backspace || code == KeyCode::Enter;
-    if (editing && IMEDispatcher::getInstance().getAttachedDelegate()) {
+    if (editing && textFieldHasKeyboard()) {
         if (pressed) keyRepeated(code);
         return;
     }

@@ -6,6 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/IMEDispatcher.h"
+#include "engine/host/ControlBindings.h"
+#include "engine/host/Gamepads.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -36,12 +39,18 @@ KeyCode toKeyCode(SDL_Keycode key) {
     }
 }
 
+// A player may add mappings for a controller that SDL does not know, in the writable directory.
+constexpr const char* kGamepadMappingFile = "gamecontrollerdb.txt";
+
 int zoomed(float length, float zoom) { return std::max(1, static_cast<int>(std::lround(length * zoom))); }
 
 }  // namespace
 
 std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Size& frameSize, float zoom,
-                                                   const GLContextAttrs& attrs) {
+                                             const GLContextAttrs& attrs) {
+    // Fingers and the mouse are touches of their own: neither may also arrive dressed as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("Desktop: no display (%s); run with --headless", SDL_GetError());
         return nullptr;
@@ -55,7 +64,7 @@ std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Siz
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           zoomed(frameSize.width, zoom), zoomed(frameSize.height, zoom),
-                                          SDL_WINDOW_RESIZABLE);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log("Desktop: can't open a window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -71,7 +80,9 @@ std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Siz
 }
 
 HostWindow::HostWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
-    : _window(window), _renderer(std::move(renderer)) {
+    : _window(window),
+      _renderer(std::move(renderer)),
+      _gamepads(std::make_unique<Gamepads>(FileUtils::instance().getWritablePath() + kGamepadMappingFile)) {
     updateWindowSize();
     // Pictures loaded ahead of need (the menu's, during the splash) reach the GPU ahead too.
     TextureCache::getInstance().setMadeAheadObserver([renderer = _renderer.get()](Texture2D& texture) {
@@ -81,6 +92,7 @@ HostWindow::HostWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer
 
 HostWindow::~HostWindow() {
     TextureCache::getInstance().setMadeAheadObserver(nullptr);
+    _gamepads.reset();
     _renderer.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,60 +104,101 @@ void HostWindow::updateWindowSize() {
     _input.setWindowSize(Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
+void HostWindow::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log("Desktop: can't change full screen: %s", SDL_GetError());
+    }
+    updateWindowSize();
+}
+
 bool HostWindow::pumpEvents(Application& application) {
     syncTextInput();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonDown(Vec2(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) _input.leftButtonUp(Vec2(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION: _input.mouseMoved(Vec2(event.motion.x, event.motion.y)); break;
-            case SDL_MOUSEWHEEL: {
-                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                _input.mouseWheel(Vec2(event.wheel.mouseX, event.wheel.mouseY),
-                                  Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip));
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                // Auto-repeat would press the back key many times for one press; it only edits text.
-                if (!event.key.repeat) {
-                    _input.key(toKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
-                } else if (event.type == SDL_KEYDOWN) {
-                    _input.keyRepeated(toKeyCode(event.key.keysym.sym));
-                }
-                break;
-            case SDL_TEXTINPUT: _input.textInput(event.text.text); break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(); break;
-                    case SDL_WINDOWEVENT_CLOSE: open = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        if (_focused) {
-                            _focused = false;
-                            _input.cancelTouch();
-                            application.applicationDidEnterBackground();
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (!_focused) {
-                            _focused = true;
-                            application.applicationWillEnterForeground();
-                        }
-                        break;
-                    default: break;
-                }
-                break;
-            default: break;
-        }
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT) open = handleWindowEvent(event.window, application) && open;
+        if (!_gamepads->handle(event, _input.controls())) handleInput(event);
     }
     return open;
+}
+
+void HostWindow::beginFrame(float seconds) { _input.beginFrame(seconds); }
+
+void HostWindow::handleInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                _input.leftButtonDown(Vec2(event.button.x, event.button.y));
+            } else {
+                _input.leftButtonUp(Vec2(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) _input.mouseMoved(Vec2(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            _input.mouseWheel(Vec2(event.wheel.mouseX, event.wheel.mouseY),
+                              Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip));
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event.tfinger); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(event.key); break;
+        case SDL_TEXTINPUT: _input.textInput(event.text.text); break;
+        default: break;
+    }
+}
+
+void HostWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, which is a touch already
+    const Vec2 at(finger.x, finger.y);
+    if (finger.type == SDL_FINGERDOWN) _input.fingerDown(finger.touchId, finger.fingerId, at);
+    if (finger.type == SDL_FINGERMOTION) _input.fingerMoved(finger.touchId, finger.fingerId, at);
+    if (finger.type == SDL_FINGERUP) _input.fingerUp(finger.touchId, finger.fingerId, at);
+}
+
+void HostWindow::handleKey(const SDL_KeyboardEvent& key) {
+    const bool pressed = key.type == SDL_KEYDOWN;
+    // Auto-repeat would press the back key many times for one press; it only edits text.
+    if (key.repeat) {
+        if (pressed) _input.keyRepeated(toKeyCode(key.keysym.sym));
+        return;
+    }
+    const std::optional<HostControl> control = hostControlOfKey(key.keysym);
+    if (_input.controlKey(key.keysym.scancode, control, pressed)) {
+        if (pressed && control == HostControl::FullScreen) toggleFullScreen();
+        return;
+    }
+    _input.key(toKeyCode(key.keysym.sym), pressed);
+}
+
+bool HostWindow::handleWindowEvent(const SDL_WindowEvent& window, Application& application) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateWindowSize(); break;
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (_focused) {
+                _focused = false;
+                _input.cancelAll();
+                application.applicationDidEnterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!_focused) {
+                _focused = true;
+                application.applicationWillEnterForeground();
+            }
+            break;
+        default: break;
+    }
+    return true;
 }
 
 void HostWindow::syncTextInput() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/math/AspectFit.h"
 #include "engine/render/SdlMaskStack.h"
 #include "engine/render/SdlPipelineWarmup.h"
 #include "engine/render/SdlTextureStore.h"
@@ -164,8 +165,20 @@ void SdlRenderer::endFrame() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    const SDL_Rect shown = windowFrameRect();
+    SDL_RenderCopy(_renderer, _frame, nullptr, &shown);
     SDL_RenderPresent(_renderer);
+}
+
+SDL_Rect SdlRenderer::windowFrameRect() const {
+    int width = 0, height = 0;
+    // In drawable pixels, which a high-density display has more of than window units.
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const Rect fitted = aspectFit(Size(static_cast<float>(_frameWidth), static_cast<float>(_frameHeight)),
+                                  Size(static_cast<float>(width), static_cast<float>(height)));
+    const auto left = static_cast<int>(std::lround(fitted.getMinX())), top = static_cast<int>(std::lround(fitted.getMinY()));
+    return {left, top, static_cast<int>(std::lround(fitted.getMaxX())) - left,
+            static_cast<int>(std::lround(fitted.getMaxY())) - top};
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, BlendMode blend, std::span<const Vertex> vertices,

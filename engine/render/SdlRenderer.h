@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,7 +22,8 @@ class SdlTextureStore;
 
 // The SDL_Renderer backend, for a window or for an offscreen software surface. Every frame is
 // drawn into a frame texture of the frame size (so stencils can copy what lies underneath and
-// screenshots can read it back); a window's frame is stretched onto the window when presented.
+// screenshots can read it back); a window shows the frame at its own aspect, as large as fits,
+// with black bars on two sides.
 // Triangles are batched per texture and blend mode into one SDL_RenderGeometry call.
 class SdlRenderer : public Renderer {
 public:
@@ -80,6 +82,8 @@ private:
     void applyClip(bool on);
     void coverStencilArea(std::span<const Vertex> vertices, float scaleX, float scaleY, float designHeight);
     bool ensureFrameTarget();
+    // Where the frame goes in the window when presented, in drawable pixels.
+    SDL_Rect windowFrameRect() const;
     SDL_Texture* currentTarget() const;
     void uploadSomeAhead();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -10,6 +12,8 @@
 #include "engine/core/EventMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
+#include "engine/host/HostTouchIds.h"
+#include "tests/engine/host/TouchLog.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -59,13 +63,17 @@ TEST_F(HostInputTest, LeftButtonIsTheTouchInDesignSpace) {
     EXPECT_TRUE(points[2].fuzzyEquals({720, 1200}, 1e-3f)); // top right
 }
 
-TEST_F(HostInputTest, LosingFocusCancelsATouchInProgress) {
+TEST_F(HostInputTest, LosingFocusCancelsEveryTouchInProgress) {
     input.leftButtonDown({100, 100});
-    EXPECT_TRUE(input.isTouching());
-    input.cancelTouch();
-    input.cancelTouch();
-    EXPECT_FALSE(input.isTouching());
-    EXPECT_EQ(events, (std::vector<std::string>{"began", "cancelled"}));
+    input.fingerDown(1, 77, {0.5f, 0.5f});
+    EXPECT_EQ(input.touchesDown(), 2u);
+    input.cancelAll();
+    input.cancelAll();
+    EXPECT_EQ(input.touchesDown(), 0u);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "began", "cancelled", "cancelled"}));
+    // The finger's lift that arrives later is no touch.
+    input.fingerUp(1, 77, {0.5f, 0.5f});
+    EXPECT_EQ(events.size(), 4u);
 }
 
 TEST_F(HostInputTest, KeysGoToKeyboardListeners) {
@@ -109,3 +117,110 @@ TEST_F(HostInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
     input.key(engine::KeyCode::Menu, true);
     EXPECT_EQ(pressed, (std::vector<engine::KeyCode>{engine::KeyCode::Backspace, engine::KeyCode::Menu}));
 }
+
+namespace {
+
+using testsupport::TouchLog;
+
+// A 720 x 1000 frame in windows of other shapes: it is shown as large as fits, centred, between bars.
+struct LetterboxCase {
+    const char* name;
+    engine::Size window;
+    Vec2 windowPoint;
+    std::optional<Vec2> design;  // empty: in a bar, no touch
+};
+
+class LetterboxTest : public testsupport::DirectorTest, public testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(LetterboxTest, APressLandsWhereTheFrameIsShownAndNotInTheBars) {
+    director().setFrameSize({720, 1000});
+    TouchLog log;
+    engine::HostInput input;
+    input.setWindowSize(GetParam().window);
+    input.leftButtonDown(GetParam().windowPoint);
+    if (!GetParam().design) {
+        EXPECT_TRUE(log.touches.empty());
+        return;
+    }
+    ASSERT_EQ(log.touches.size(), 1u);
+    EXPECT_TRUE(log.touches[0].at.fuzzyEquals(*GetParam().design, 0.01f)) << log.touches[0].at.x << ", " << log.touches[0].at.y;
+}
+
+// 800 x 500: the frame is 360 x 500 from x 220 to 580. 300 x 700: it is 300 x 416.67 from y 141.67.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LetterboxTest,
+    testing::Values(LetterboxCase{"WideMiddle", {800, 500}, {400, 250}, Vec2(360, 600)},
+                    LetterboxCase{"WideBottomLeft", {800, 500}, {220, 500}, Vec2(0, 0)},
+                    LetterboxCase{"WideTopRight", {800, 500}, {580, 0}, Vec2(720, 1200)},
+                    LetterboxCase{"WideQuarter", {800, 500}, {310, 125}, Vec2(180, 900)},
+                    LetterboxCase{"WideLeftBar", {800, 500}, {100, 250}, std::nullopt},
+                    LetterboxCase{"WideRightBar", {800, 500}, {700, 250}, std::nullopt},
+                    LetterboxCase{"TallMiddle", {300, 700}, {150, 350}, Vec2(360, 600)},
+                    LetterboxCase{"TallTopLeft", {300, 700}, {0, 141.6667f}, Vec2(0, 1200)},
+                    LetterboxCase{"TallTopBar", {300, 700}, {150, 100}, std::nullopt},
+                    LetterboxCase{"TallBottomBar", {300, 700}, {150, 600}, std::nullopt}),
+    [](const testing::TestParamInfo<LetterboxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostInputTest, ADragIntoABarStaysAtTheFramesEdge) {
+    input.setWindowSize({800, 500});
+    input.leftButtonDown({400, 250});
+    input.mouseMoved({50, 250});
+    input.beginFrame(1.0f / 60);
+    input.leftButtonUp({790, 10});
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "moved", "ended"}));
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_TRUE(points[1].fuzzyEquals({0, 600}, 0.01f));
+    EXPECT_TRUE(points[2].fuzzyEquals({720, 1200 - 10 * 2.4f}, 0.01f));
+}
+
+TEST_F(HostInputTest, MovesAreDeliveredOncePerFrameAtTheLatestPoint) {
+    input.leftButtonDown({100, 100});
+    input.mouseMoved({110, 100});
+    input.mouseMoved({120, 100});
+    input.mouseMoved({130, 100});
+    EXPECT_EQ(events, (std::vector<std::string>{"began"}));
+    input.beginFrame(1.0f / 60);
+    input.beginFrame(1.0f / 60);  // nothing new
+    input.mouseMoved({140, 100});
+    input.leftButtonUp({140, 100});  // the move before the lift still counts
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "moved", "moved", "ended"}));
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_TRUE(points[1].fuzzyEquals({260, 960}, 0.01f));
+    EXPECT_TRUE(points[2].fuzzyEquals({280, 960}, 0.01f));
+}
+
+TEST_F(HostInputTest, EachFingerIsATouchOfItsOwnBesideTheMouse) {
+    TouchLog log;
+    constexpr std::int64_t kScreen = 5, kBigId = 0x7fff'ffff'0000'0001;
+    input.leftButtonDown({180, 250});
+    input.fingerDown(kScreen, kBigId, {0.25f, 0.5f});
+    input.fingerDown(kScreen, 3, {0.75f, 0.5f});
+    input.fingerMoved(kScreen, kBigId, {0.25f, 0.25f});
+    input.beginFrame(1.0f / 60);
+    input.fingerUp(kScreen, kBigId, {0.25f, 0.25f});
+    input.fingerDown(kScreen, 9, {0.5f, 0.9f});  // takes the freed id
+    ASSERT_EQ(log.touches.size(), 6u);
+    const int mouse = log.touches[0].id, first = log.touches[1].id, second = log.touches[2].id;
+    EXPECT_EQ(mouse, engine::hostTouchIds::kMouse);
+    EXPECT_NE(first, second);
+    for (int id : {first, second}) EXPECT_TRUE(engine::hostTouchIds::isHostTouchId(id) && id != mouse) << id;
+    EXPECT_EQ(log.phases(), (std::vector<std::string>{"began", "began", "began", "moved", "ended", "began"}));
+    EXPECT_EQ(log.ids(), (std::vector<int>{mouse, first, second, first, first, first}));
+    EXPECT_TRUE(log.touches[1].at.fuzzyEquals({180, 600}, 0.01f));
+    EXPECT_TRUE(log.touches[3].at.fuzzyEquals({180, 900}, 0.01f));
+    EXPECT_EQ(input.touchesDown(), 3u);  // the mouse, the second and the third finger
+}
+
+TEST_F(HostInputTest, FingersBeyondTheLimitOrInABarAreNoTouches) {
+    TouchLog log;
+    input.setWindowSize({800, 500});
+    input.fingerDown(1, 100, {0.05f, 0.5f});  // in the left bar
+    for (int finger = 0; finger < engine::hostTouchIds::kFingerCount + 2; ++finger) input.fingerDown(1, finger, {0.5f, 0.5f});
+    EXPECT_EQ(log.touches.size(), static_cast<std::size_t>(engine::hostTouchIds::kFingerCount));
+    input.fingerUp(1, engine::hostTouchIds::kFingerCount + 1, {0.5f, 0.5f});  // never a touch
+    input.fingerUp(1, 0, {0.5f, 0.5f});
+    EXPECT_EQ(log.phases().back(), "ended");
+    EXPECT_EQ(log.touches.size(), static_cast<std::size_t>(engine::hostTouchIds::kFingerCount) + 1);
+}
+
+}  // namespace
