@@ -5,19 +5,16 @@
 
 #include "app/AppManager.h"
 #include "desktop/AdOverlay.h"
+#include "desktop/ScreenButtons.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Menu.h"
-#include "engine/scene/Sprite.h"
 #include "framework/BaseLayer.h"
 #include "gameplay/PlayScreen.h"
 #include "gameplay/RunRecord.h"
 #include "resources/ImageIds.h"
-#include "resources/Res.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
-#include "ui/MenuItemLabelEx.h"
 
 namespace desktop {
 namespace {
@@ -30,32 +27,6 @@ constexpr float kDragFactor = 1.5f;
 // is put down again in the middle when a drag would leave.
 constexpr float kFingerMargin = 30;
 constexpr Vec2 kDesignCentre{engine::Director::kDesignWidth / 2, engine::Director::kDesignHeight / 2};
-
-// The centre in design space of the button below `root` that shows the picture `imageId`.
-std::optional<Vec2> buttonShowing(const engine::Node& root, const std::string& picture) {
-    for (const engine::Node* node : root.getChildren()) {
-        const auto* button = dynamic_cast<const MenuItemLabelEx*>(node);
-        const auto* face = button ? dynamic_cast<const engine::Sprite*>(button->getLabel()) : nullptr;
-        if (face != nullptr && face->getTexture() != nullptr && face->getTexture()->getKey() == picture) {
-            const engine::Size size = button->getContentSize();
-            return button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-        }
-        if (std::optional<Vec2> found = buttonShowing(*node, picture)) return found;
-    }
-    return std::nullopt;
-}
-
-std::optional<Vec2> buttonShowing(const engine::Node* root, int imageId) {
-    if (root == nullptr) return std::nullopt;
-    return buttonShowing(*root, Res::getInstance()->getImg(imageId));
-}
-
-const PauseDialog* pausePanelOf(const AppManager& app) {
-    for (const BaseDialog* dialog : app.getDialogs()) {
-        if (const auto* pause = dynamic_cast<const PauseDialog*>(dialog)) return pause;
-    }
-    return nullptr;
-}
 
 bool insideFingerArea(const Vec2& point) {
     return point.x >= kFingerMargin && point.x <= engine::Director::kDesignWidth - kFingerMargin &&

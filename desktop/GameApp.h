@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/Autopilot.h"
+#include "desktop/GameControls.h"
 #include "desktop/HostedApp.h"
 
 namespace desktop {
@@ -24,10 +25,12 @@ public:
     void enableAutoplay() override;
     void startOnGallery() override;
     engine::FrameObserver* frameObserver() override { return _pilot.get(); }
+    const engine::ControlTargets* controlTargets() const override { return &_controls; }
 
 private:
     AppDelegate _delegate;
     std::unique_ptr<Autopilot> _pilot;
+    GameControls _controls;
 };
 
 }  // namespace desktop

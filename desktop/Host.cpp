@@ -167,6 +167,7 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
         }
         host.addFrameObserver(&stats);
         host.addFrameObserver(&screenshots);
+        host.setControlTargets(app->controlTargets());
         host.run([&exitCode](int code) { exitCode = code; });
         if (recorder && !recorder->finish(host.getFramesRun())) {
             std::fprintf(stderr, "gnatwing: can't write the recording %s\n", options.recordPath->c_str());

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Application;
+class ControlTargets;
 class FrameObserver;
 }  // namespace engine
 
@@ -33,6 +34,8 @@ public:
     virtual void startOnGallery() {}
     // Called around every frame (for the pilot); null when nothing needs it.
     virtual engine::FrameObserver* frameObserver() { return nullptr; }
+    // Where the window's keys and gamepad act; null: they steer and press nothing.
+    virtual const engine::ControlTargets* controlTargets() const { return nullptr; }
 };
 
 // The application this build runs.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/host/HostTouchIds.h"
 #include "engine/math/Vec2.h"
 
 namespace desktop {
@@ -9,6 +10,7 @@ namespace desktop {
 class PilotFinger {
 public:
     static constexpr int kTouchId = 1;
+    static_assert(!engine::hostTouchIds::isHostTouchId(kTouchId));
 
     bool isDown() const { return _down; }
     const engine::Vec2& position() const { return _position; }
