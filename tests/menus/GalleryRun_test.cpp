@@ -146,6 +146,69 @@ TEST(GalleryRun, TheRoundPictureEntryShowsTheServersPictureInsideACircle) {
     }
 }
 
+// Over the gallery, whose back key quits: the first Escape closes only the promotion, the next one
+// quits. Frames run fast headless, so the key comes long after the picture has arrived.
+TEST(GalleryRun, EscapeOverThePromotionClosesOnlyThePromotion) {
+    testsupport::TempDir dir;
+    const std::string picturePath = (dir.path() / "red.png").string();
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 60 * 100; ++i) pixels.insert(pixels.end(), {220, 30, 30, 255});
+    ASSERT_TRUE(engine::Image(60, 100, std::move(pixels)).saveToPNG(picturePath));
+    const std::vector<std::uint8_t> picture = engine::FileUtils::instance().getDataFromFile(picturePath);
+    std::string pictureUrl;
+    testsupport::LocalHttpServer server([&](const testsupport::HttpExchange& request) {
+        testsupport::HttpReply reply;
+        if (request.path.rfind("/MiniGame/service/getadfull", 0) == 0) {
+            reply.body = R"({"linkmarket":"https://store.example/game","linkimage":")" + pictureUrl + R"(","isforce":0})";
+        } else if (request.path == "/promo.png") {
+            reply.body = std::string(picture.begin(), picture.end());
+        } else {
+            reply.status = 404;
+        }
+        return reply;
+    });
+    pictureUrl = server.url("/promo.png");
+
+    constexpr std::uint64_t kEscape = 90000, kEnd = 90100;
+    auto recording = [&](std::vector<std::uint64_t> escapes) {
+        desktop::InputRecording taps;
+        taps.seed = 5;
+        const engine::Vec2 at = galleryButton("Promotion");
+        taps.events.push_back(desktop::InputEvent::touch(10, engine::TouchPhase::Began, 0, at));
+        taps.events.push_back(desktop::InputEvent::touch(12, engine::TouchPhase::Ended, 0, at));
+        for (const std::uint64_t frame : escapes) {
+            taps.events.push_back(desktop::InputEvent::keyEvent(frame, engine::KeyCode::Back, true));
+            taps.events.push_back(desktop::InputEvent::keyEvent(frame + 2, engine::KeyCode::Back, false));
+        }
+        taps.endFrame = kEnd;
+        return desktop::formatInputRecording(taps);
+    };
+    const fs::path once = dir.path() / "once.txt", twice = dir.path() / "twice.txt";
+    const fs::path shown = dir.path() / "shown.png", closed = dir.path() / "closed.png";
+    std::ofstream(once) << recording({kEscape});
+    std::ofstream(twice) << recording({kEscape, kEscape + 50});
+    const std::string promoServer = " --promo-server " + server.url("");
+
+    const GalleryRun run = runGallery(dir, "--replay '" + once.string() + "'" + promoServer + " --screenshot " +
+                                               std::to_string(kEscape - 10) + ":'" + shown.string() + "' --screenshot " +
+                                               std::to_string(kEnd - 10) + ":'" + closed.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.report["frames"].GetUint64(), kEnd);
+    EXPECT_STREQ(run.report["screen"].GetString(), "GalleryScreen");
+    // The red picture fills the frame before the key, and the gallery shows again after it.
+    const engine::Image::Pixel red{220, 30, 30, 255};
+    for (const auto& [path, isRed] : {std::pair{shown, true}, std::pair{closed, false}}) {
+        const std::vector<std::uint8_t> png = engine::FileUtils::instance().getDataFromFile(path.string());
+        const std::optional<engine::Image> frame = engine::Image::decode(png.data(), png.size());
+        ASSERT_TRUE(frame) << path;
+        EXPECT_EQ(frame->pixelAt(360, 500) == red, isRed) << path;
+    }
+
+    const GalleryRun quit = runGallery(dir, "--replay '" + twice.string() + "'" + promoServer);
+    ASSERT_EQ(quit.status, 0) << quit.output;
+    EXPECT_LT(quit.report["frames"].GetUint64(), kEnd);
+}
+
 TEST(GalleryRun, EachPanelButtonOpensItsPanel) {
     struct Case {
         const char* button;
