@@ -3,20 +3,21 @@
 #include <cstring>
 
 #include "bridge/FBHelper.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 #include "bridge/NativeCallbacks.h"
 #include "desktop/DeviceIdentity.h"
 #include "desktop/PlatformToast.h"
 #include "engine/platform/FileUtils.h"
 
+using javaclass::kAdsHelper;
+using javaclass::kFBHelper;
+using javaclass::kGGHelper;
+using javaclass::kGameActivity;
+using javaclass::kGameHelper;
+
 namespace desktop {
 namespace {
-
-constexpr const char* kAds = "com/games/helper/ads/AdsHelper";
-constexpr const char* kGame = "com/games/helper/game/GameHelper";
-constexpr const char* kGamesService = "com/games/helper/game/GGHelper";
-constexpr const char* kSocial = "com/games/helper/fb/FBHelper";
-constexpr const char* kActivity = "com/games/activities/GameActivity";
 
 int intAt(const std::vector<JavaArgument>& arguments, std::size_t i) { return static_cast<int>(arguments[i].number); }
 
@@ -39,27 +40,27 @@ DesktopPlatform::~DesktopPlatform() { JniCall::setStandIn(nullptr); }
 std::vector<DesktopPlatform::Entry> DesktopPlatform::makeTable() {
     using Args = const std::vector<JavaArgument>&;
     return {
-        {kAds, "showAdFull", "(IZ)V", [this](Args a, JavaAnswer&) { _ads.showFull(intAt(a, 0)); }},
-        {kAds, "showGift", "(I)V", [this](Args a, JavaAnswer&) { _ads.showGift(intAt(a, 0)); }},
-        {kAds, "loadFullIfNeed", "(I)V", [](Args, JavaAnswer&) {}},  // the test network has nothing to preload
-        {kAds, "loadGiftIfNeed", "(I)V", [](Args, JavaAnswer&) {}},
-        {kAds, "isGiftForShow", "()Z", [this](Args, JavaAnswer& r) { r.boolean = _ads.hasGift(); }},
-        {kAds, "showBanner", "(I)V", [this](Args, JavaAnswer&) { _ads.showBanner(); }},
-        {kAds, "hideBanner", "()V", [this](Args, JavaAnswer&) { _ads.hideBanner(); }},
-        {kAds, "isSHowbanner", "()Z", [this](Args, JavaAnswer& r) { r.boolean = _ads.isBannerShown(); }},
-        {kAds, "getHeightBanner", "()I", [this](Args, JavaAnswer& r) { r.integer = _ads.bannerHeight(); }},
-        {kGame, "shareApp", "()V", [this](Args, JavaAnswer&) { _links.share(); }},
-        {kGame, "shareImg", "(Ljava/lang/String;Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.shareImage(textAt(a, 0)); }},
-        {kGame, "rate", "()V", [this](Args, JavaAnswer&) { _links.rate(); }},
-        {kGame, "gotoStore", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.gotoStore(textAt(a, 0)); }},
-        {kGame, "openWeb", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.openWeb(textAt(a, 0)); }},
-        {kGame, "callPhone", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.callPhone(textAt(a, 0)); }},
-        {kGamesService, "submitScore", "(ILjava/lang/String;)V", [this](Args a, JavaAnswer&) { _scores.submit(textAt(a, 1), intAt(a, 0)); }},
-        {kGamesService, "showLeaderBoard", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { showLeaderBoard(textAt(a, 0)); }},
-        {kSocial, "isLogin", "()Z", [](Args, JavaAnswer& r) { r.boolean = true; }},  // the local table needs no account
-        {kSocial, "getScores", "()V", [this](Args, JavaAnswer&) { getSocialScores(); }},
-        {kSocial, "submitScore", "(I)V", [this](Args a, JavaAnswer&) { submitSocialScore(intAt(a, 0)); }},
-        {kActivity, "getDeviceId", "()Ljava/lang/String;", [this](Args, JavaAnswer& r) { r.text = deviceId(); }},
+        {kAdsHelper, "showAdFull", "(IZ)V", [this](Args a, JavaAnswer&) { _ads.showFull(intAt(a, 0)); }},
+        {kAdsHelper, "showGift", "(I)V", [this](Args a, JavaAnswer&) { _ads.showGift(intAt(a, 0)); }},
+        {kAdsHelper, "loadFullIfNeed", "(I)V", [](Args, JavaAnswer&) {}},  // the test network has nothing to preload
+        {kAdsHelper, "loadGiftIfNeed", "(I)V", [](Args, JavaAnswer&) {}},
+        {kAdsHelper, "isGiftForShow", "()Z", [this](Args, JavaAnswer& r) { r.boolean = _ads.hasGift(); }},
+        {kAdsHelper, "showBanner", "(I)V", [this](Args, JavaAnswer&) { _ads.showBanner(); }},
+        {kAdsHelper, "hideBanner", "()V", [this](Args, JavaAnswer&) { _ads.hideBanner(); }},
+        {kAdsHelper, "isSHowbanner", "()Z", [this](Args, JavaAnswer& r) { r.boolean = _ads.isBannerShown(); }},
+        {kAdsHelper, "getHeightBanner", "()I", [this](Args, JavaAnswer& r) { r.integer = _ads.bannerHeight(); }},
+        {kGameHelper, "shareApp", "()V", [this](Args, JavaAnswer&) { _links.share(); }},
+        {kGameHelper, "shareImg", "(Ljava/lang/String;Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.shareImage(textAt(a, 0)); }},
+        {kGameHelper, "rate", "()V", [this](Args, JavaAnswer&) { _links.rate(); }},
+        {kGameHelper, "gotoStore", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.gotoStore(textAt(a, 0)); }},
+        {kGameHelper, "openWeb", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.openWeb(textAt(a, 0)); }},
+        {kGameHelper, "callPhone", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { _links.callPhone(textAt(a, 0)); }},
+        {kGGHelper, "submitScore", "(ILjava/lang/String;)V", [this](Args a, JavaAnswer&) { _scores.submit(textAt(a, 1), intAt(a, 0)); }},
+        {kGGHelper, "showLeaderBoard", "(Ljava/lang/String;)V", [this](Args a, JavaAnswer&) { showLeaderBoard(textAt(a, 0)); }},
+        {kFBHelper, "isLogin", "()Z", [](Args, JavaAnswer& r) { r.boolean = true; }},  // the local table needs no account
+        {kFBHelper, "getScores", "()V", [this](Args, JavaAnswer&) { getSocialScores(); }},
+        {kFBHelper, "submitScore", "(I)V", [this](Args a, JavaAnswer&) { submitSocialScore(intAt(a, 0)); }},
+        {kGameActivity, "getDeviceId", "()Ljava/lang/String;", [this](Args, JavaAnswer& r) { r.text = deviceId(); }},
     };
 }
 

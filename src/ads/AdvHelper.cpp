@@ -10,13 +10,14 @@
 #include "ads/AdvGiftDelegate.h"
 #include "ads/FIRHelper.h"
 #include "bridge/FBHelper.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 #include "engine/platform/Settings.h"
 #include "util/StringUtil.h"
 
-namespace {
+using javaclass::kAdsHelper;
 
-constexpr const char* kAdsHelper = "com/games/helper/ads/AdsHelper";
+namespace {
 
 constexpr JavaMethod kShowAdFull{kAdsHelper, "showAdFull", "(IZ)V", "showAdFull"};
 constexpr JavaMethod kShowGift{kAdsHelper, "showGift", "(I)V", "showGift"};

@@ -6,7 +6,7 @@
 class AdvDelegate;
 class AdvGiftDelegate;
 
-// Decides which ad network the Java side ("com/games/helper/ads/AdsHelper") is asked to use for
+// Decides which ad network the Java side (javaclass::kAdsHelper) is asked to use for
 // each full-screen, gift and native ad, falls back along the step lists, paces gift ads and keeps
 // the daily gift. Static state only. Main thread only: the Java callbacks hand their results to
 // the main thread before they reach any of this.

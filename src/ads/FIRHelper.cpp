@@ -1,20 +1,21 @@
 #include "ads/FIRHelper.h"
 
 #include "ads/AdvHelper.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 #include "engine/platform/Settings.h"
 
+using javaclass::kFIRDatabaseHelper;
+
 namespace {
 
-constexpr const char* kFir = "com/games/helper/fir/FIRDatabaseHelper";
-
-constexpr JavaMethod kGetIdxShowAds{kFir, "getIdxShowAds", "()V", "getIdxShowAds"};
-constexpr JavaMethod kLogEventSelectContent{kFir, "logEventSelectContent", "(Ljava/lang/String;Ljava/lang/String;)V",
+constexpr JavaMethod kGetIdxShowAds{kFIRDatabaseHelper, "getIdxShowAds", "()V", "getIdxShowAds"};
+constexpr JavaMethod kLogEventSelectContent{kFIRDatabaseHelper, "logEventSelectContent", "(Ljava/lang/String;Ljava/lang/String;)V",
                                             "logEventSelectContent"};
-constexpr JavaMethod kLogEventLevelUp{kFir, "logEventLevelUp", "(ILjava/lang/String;)V", "logEventLevelUp"};
-constexpr JavaMethod kSetUserPropertyString{kFir, "setUserPropertyString", "(Ljava/lang/String;Ljava/lang/String;)V",
+constexpr JavaMethod kLogEventLevelUp{kFIRDatabaseHelper, "logEventLevelUp", "(ILjava/lang/String;)V", "logEventLevelUp"};
+constexpr JavaMethod kSetUserPropertyString{kFIRDatabaseHelper, "setUserPropertyString", "(Ljava/lang/String;Ljava/lang/String;)V",
                                             "setUserPropertyString"};
-constexpr JavaMethod kScribeToTopic{kFir, "scribeToTopic", "(Ljava/lang/String;)V", "scribeToTopic"};
+constexpr JavaMethod kScribeToTopic{kFIRDatabaseHelper, "scribeToTopic", "(Ljava/lang/String;)V", "scribeToTopic"};
 
 constexpr const char* kKeyTopicPending = "issendtopicapp";
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The remote settings and analytics bridge ("com/games/helper/fir/FIRDatabaseHelper"): asks for
+// The remote settings and analytics bridge (javaclass::kFIRDatabaseHelper): asks for
 // the remote ad settings and hands them to AdvHelper; forwards analytics events.
 class FIRHelper {
 public:

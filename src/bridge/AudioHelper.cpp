@@ -1,12 +1,14 @@
 #include "bridge/AudioHelper.h"
 
 #include "bridge/AudioRecordDelegate.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 
+using javaclass::kAudioHelper;
+
 namespace {
-constexpr const char* kAudio = "com/games/helper/audio/AudioHelper";
-constexpr JavaMethod kStartRecord{kAudio, "startRecord", "()V", "startRecord"};
-constexpr JavaMethod kStopRecord{kAudio, "stopRecord", "()V", "stopRecord"};
+constexpr JavaMethod kStartRecord{kAudioHelper, "startRecord", "()V", "startRecord"};
+constexpr JavaMethod kStopRecord{kAudioHelper, "stopRecord", "()V", "stopRecord"};
 }  // namespace
 
 AudioHelper* AudioHelper::getInstance() {

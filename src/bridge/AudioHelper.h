@@ -3,7 +3,7 @@
 
 class AudioRecordDelegate;
 
-// The microphone recorder of the Java side ("com/games/helper/audio/AudioHelper"). One instance,
+// The microphone recorder of the Java side (javaclass::kAudioHelper). One instance,
 // made on first use and never released. Main thread only.
 class AudioHelper : public engine::Ref {
 public:

@@ -1,9 +1,12 @@
 #include "bridge/DeviceHelper.h"
 
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 
+using javaclass::kGameActivity;
+
 namespace {
-constexpr JavaMethod kGetDeviceId{"com/games/activities/GameActivity", "getDeviceId", "()Ljava/lang/String;", "getDeviceId"};
+constexpr JavaMethod kGetDeviceId{kGameActivity, "getDeviceId", "()Ljava/lang/String;", "getDeviceId"};
 }
 
 std::string DeviceHelper::getDeviceId() { return JniCall::callStatic<std::string>(kGetDeviceId); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The device id, from "com/games/activities/GameActivity".
+// The device id, from javaclass::kGameActivity.
 class DeviceHelper {
 public:
     // Empty when the Java method is missing or answers null.

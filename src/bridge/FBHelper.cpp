@@ -13,25 +13,26 @@
 #include "bridge/FBLikeDelegate.h"
 #include "bridge/FBSendScoreDelegate.h"
 #include "bridge/FBgetScoreDelegate.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "util/StringUtil.h"
 
+using javaclass::kFBHelper;
+
 namespace {
 
-constexpr const char* kFb = "com/games/helper/fb/FBHelper";
-
-constexpr JavaMethod kIsLogin{kFb, "isLogin", "()Z", "isLogin"};
-constexpr JavaMethod kLogin{kFb, "login", "()V", "login"};
-constexpr JavaMethod kAppInvite{kFb, "appInvite", "()V", "appInvite"};
-constexpr JavaMethod kGameInvite{kFb, "gameInvite", "()V", "gameInvite"};
-constexpr JavaMethod kGameChallenge{kFb, "gameChallenge", "(Ljava/lang/String;Ljava/lang/String;I)V", "gameChallenge"};
-constexpr JavaMethod kGetScores{kFb, "getScores", "()V", "getScores"};
-constexpr JavaMethod kSubmitScore{kFb, "submitScore", "(I)V", "submitScore"};
-constexpr JavaMethod kLikeFB{kFb, "likeFB", "(ZLjava/lang/String;)V", "likeFB"};
-constexpr JavaMethod kLogEvent{kFb, "logEvent", "(Ljava/lang/String;)V", "logEvent"};
-constexpr JavaMethod kLogViewContent{kFb, "logViewContent",
+constexpr JavaMethod kIsLogin{kFBHelper, "isLogin", "()Z", "isLogin"};
+constexpr JavaMethod kLogin{kFBHelper, "login", "()V", "login"};
+constexpr JavaMethod kAppInvite{kFBHelper, "appInvite", "()V", "appInvite"};
+constexpr JavaMethod kGameInvite{kFBHelper, "gameInvite", "()V", "gameInvite"};
+constexpr JavaMethod kGameChallenge{kFBHelper, "gameChallenge", "(Ljava/lang/String;Ljava/lang/String;I)V", "gameChallenge"};
+constexpr JavaMethod kGetScores{kFBHelper, "getScores", "()V", "getScores"};
+constexpr JavaMethod kSubmitScore{kFBHelper, "submitScore", "(I)V", "submitScore"};
+constexpr JavaMethod kLikeFB{kFBHelper, "likeFB", "(ZLjava/lang/String;)V", "likeFB"};
+constexpr JavaMethod kLogEvent{kFBHelper, "logEvent", "(Ljava/lang/String;)V", "logEvent"};
+constexpr JavaMethod kLogViewContent{kFBHelper, "logViewContent",
                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", "logViewContent"};
 
 constexpr const char* kKeyMaxScore = "maxscorep";

@@ -9,7 +9,7 @@ class FBgetScoreDelegate;
 class FBSendScoreDelegate;
 class FBLikeDelegate;
 
-// The native end of the social network ("com/games/helper/fb/FBHelper"): requests go out as
+// The native end of the social network (javaclass::kFBHelper): requests go out as
 // static Java calls, each result comes back through an exported callback and reaches the
 // delegate that asked. One instance, made on first use and never released. Main thread only.
 class FBHelper : public engine::Ref {

@@ -1,11 +1,12 @@
 #include "bridge/GameHelper.h"
 
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
 
-namespace {
+using javaclass::kGGHelper;
+using javaclass::kGameHelper;
 
-constexpr const char* kGameHelper = "com/games/helper/game/GameHelper";
-constexpr const char* kGGHelper = "com/games/helper/game/GGHelper";
+namespace {
 
 constexpr JavaMethod kOpenWeb{kGameHelper, "openWeb", "(Ljava/lang/String;)V", "openWeb"};
 constexpr JavaMethod kGotoStore{kGameHelper, "gotoStore", "(Ljava/lang/String;)V", "gotoStore"};

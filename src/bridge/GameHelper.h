@@ -2,7 +2,7 @@
 #include <string>
 
 // Games services, web, store, rating, sharing, phone and install checks of the Java side
-// ("com/games/helper/game/GameHelper", and "com/games/helper/game/GGHelper" for the leaderboard).
+// (javaclass::kGameHelper, and javaclass::kGGHelper for the leaderboard).
 class GameHelper {
 public:
     static void openWeb(const std::string& url);

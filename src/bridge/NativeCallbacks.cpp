@@ -2,8 +2,16 @@
 
 #include <iterator>
 
+#include "bridge/JavaClasses.h"
 #include "engine/base/Log.h"
 #include "engine/platform/jni/JavaVm.h"
+
+using javaclass::kAdsHelper;
+using javaclass::kAudioHelper;
+using javaclass::kFBHelper;
+using javaclass::kFIRDatabaseHelper;
+using javaclass::kGameHelper;
+using javaclass::kVideoHelper;
 
 namespace {
 
@@ -15,35 +23,28 @@ struct NativeEntry {
 #define GW_NATIVE(classPath, javaName, signature, function) \
     NativeEntry { classPath, { const_cast<char*>(javaName), const_cast<char*>(signature), reinterpret_cast<void*>(&function) } }
 
-constexpr const char* kAds = "com/games/helper/ads/AdsHelper";
-constexpr const char* kFir = "com/games/helper/fir/FIRDatabaseHelper";
-constexpr const char* kGame = "com/games/helper/game/GameHelper";
-constexpr const char* kFb = "com/games/helper/fb/FBHelper";
-constexpr const char* kVideo = "com/games/helper/video/VideoHelper";
-constexpr const char* kAudio = "com/games/helper/audio/AudioHelper";
-
 const NativeEntry kEntries[] = {
-    GW_NATIVE(kAds, "enableAds", "(I)V", Java_com_games_helper_ads_AdsHelper_enableAds),
-    GW_NATIVE(kAds, "onShowFull", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowFull),
-    GW_NATIVE(kAds, "onShowGift", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowGift),
-    GW_NATIVE(kAds, "onShowBanner", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowBanner),
-    GW_NATIVE(kAds, "onShowNative", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowNative),
-    GW_NATIVE(kFir, "onGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V",
+    GW_NATIVE(kAdsHelper, "enableAds", "(I)V", Java_com_games_helper_ads_AdsHelper_enableAds),
+    GW_NATIVE(kAdsHelper, "onShowFull", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowFull),
+    GW_NATIVE(kAdsHelper, "onShowGift", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowGift),
+    GW_NATIVE(kAdsHelper, "onShowBanner", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowBanner),
+    GW_NATIVE(kAdsHelper, "onShowNative", "(II)V", Java_com_games_helper_ads_AdsHelper_onShowNative),
+    GW_NATIVE(kFIRDatabaseHelper, "onGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V",
               Java_com_games_helper_fir_FIRDatabaseHelper_onGetStepShowAds),
-    GW_NATIVE(kGame, "onChangeNetwork", "(I)V", Java_com_games_helper_game_GameHelper_onChangeNetwork),
-    GW_NATIVE(kFb, "onLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    GW_NATIVE(kGameHelper, "onChangeNetwork", "(I)V", Java_com_games_helper_game_GameHelper_onChangeNetwork),
+    GW_NATIVE(kFBHelper, "onLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
               Java_com_games_helper_fb_FBHelper_onLogin),
-    GW_NATIVE(kFb, "onGameinvite", "(Ljava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGameinvite),
-    GW_NATIVE(kFb, "onGameChallenge", "(Ljava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGameChallenge),
-    GW_NATIVE(kFb, "onAppinvite", "(Z)V", Java_com_games_helper_fb_FBHelper_onAppinvite),
-    GW_NATIVE(kFb, "onLike", "(Z)V", Java_com_games_helper_fb_FBHelper_onLike),
-    GW_NATIVE(kFb, "onGetScores", "(ILjava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGetScores),
-    GW_NATIVE(kFb, "onSubmitScore", "(I)V", Java_com_games_helper_fb_FBHelper_onSubmitScore),
-    GW_NATIVE(kVideo, "onClickClose", "()V", Java_com_games_helper_video_VideoHelper_onClickClose),
-    GW_NATIVE(kVideo, "onRotateToland", "()V", Java_com_games_helper_video_VideoHelper_onRotateToland),
-    GW_NATIVE(kVideo, "onRotateToport", "()V", Java_com_games_helper_video_VideoHelper_onRotateToport),
-    GW_NATIVE(kVideo, "onClickFull", "(Z)V", Java_com_games_helper_video_VideoHelper_onClickFull),
-    GW_NATIVE(kAudio, "onRecord", "(I[F)V", Java_com_games_helper_audio_AudioHelper_onRecord),
+    GW_NATIVE(kFBHelper, "onGameinvite", "(Ljava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGameinvite),
+    GW_NATIVE(kFBHelper, "onGameChallenge", "(Ljava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGameChallenge),
+    GW_NATIVE(kFBHelper, "onAppinvite", "(Z)V", Java_com_games_helper_fb_FBHelper_onAppinvite),
+    GW_NATIVE(kFBHelper, "onLike", "(Z)V", Java_com_games_helper_fb_FBHelper_onLike),
+    GW_NATIVE(kFBHelper, "onGetScores", "(ILjava/lang/String;)V", Java_com_games_helper_fb_FBHelper_onGetScores),
+    GW_NATIVE(kFBHelper, "onSubmitScore", "(I)V", Java_com_games_helper_fb_FBHelper_onSubmitScore),
+    GW_NATIVE(kVideoHelper, "onClickClose", "()V", Java_com_games_helper_video_VideoHelper_onClickClose),
+    GW_NATIVE(kVideoHelper, "onRotateToland", "()V", Java_com_games_helper_video_VideoHelper_onRotateToland),
+    GW_NATIVE(kVideoHelper, "onRotateToport", "()V", Java_com_games_helper_video_VideoHelper_onRotateToport),
+    GW_NATIVE(kVideoHelper, "onClickFull", "(Z)V", Java_com_games_helper_video_VideoHelper_onClickFull),
+    GW_NATIVE(kAudioHelper, "onRecord", "(I[F)V", Java_com_games_helper_audio_AudioHelper_onRecord),
 };
 
 #undef GW_NATIVE

@@ -1,16 +1,17 @@
 #include "bridge/VideoHelper.h"
 
+#include "bridge/JavaClasses.h"
 #include "bridge/JniCall.h"
+
+using javaclass::kVideoHelper;
 
 namespace {
 
-constexpr const char* kVideo = "com/games/helper/video/VideoHelper";
-
-constexpr JavaMethod kInitVideo{kVideo, "initVideo", "()V", "initVideo"};
-constexpr JavaMethod kSetVisibleBtClose{kVideo, "setVisibleBtClose", "(Z)V", "setVisibleBtClose"};
-constexpr JavaMethod kSetEnableRotate{kVideo, "setEnableRotate", "(Z)V", "setEnableRotate"};
-constexpr JavaMethod kSetFullScreen{kVideo, "setFullScreen", "(Z)V", "setFullScreen"};
-constexpr JavaMethod kShowProgress{kVideo, "showProgress", "(Z)V", "showProgress"};
+constexpr JavaMethod kInitVideo{kVideoHelper, "initVideo", "()V", "initVideo"};
+constexpr JavaMethod kSetVisibleBtClose{kVideoHelper, "setVisibleBtClose", "(Z)V", "setVisibleBtClose"};
+constexpr JavaMethod kSetEnableRotate{kVideoHelper, "setEnableRotate", "(Z)V", "setEnableRotate"};
+constexpr JavaMethod kSetFullScreen{kVideoHelper, "setFullScreen", "(Z)V", "setFullScreen"};
+constexpr JavaMethod kShowProgress{kVideoHelper, "showProgress", "(Z)V", "showProgress"};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The video player of the Java side ("com/games/helper/video/VideoHelper"). Its callbacks reach
+// The video player of the Java side (javaclass::kVideoHelper). Its callbacks reach
 // empty hooks in this game.
 class VideoHelper {
 public:

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "ads/AdvHelper.h"
+#include "bridge/JavaClasses.h"
 #include "tests/bridges/AdsRecorder.h"
 #include "tests/bridges/BridgeTest.h"
+
+using javaclass::kAdsHelper;
 
 namespace bridgetest {
 namespace {
@@ -20,9 +23,9 @@ protected:
         AdvHelper::init();
         initCalls = takeCalls();
     }
-    static void answerFull(int network, int status) { java(kAds, "answerFull", "(II)V", network, status); }
-    static void answerGift(int network, int status) { java(kAds, "answerGift", "(II)V", network, status); }
-    static void answerNative(int network, int status) { java(kAds, "answerNative", "(II)V", network, status); }
+    static void answerFull(int network, int status) { java(kAdsHelper, "answerFull", "(II)V", network, status); }
+    static void answerGift(int network, int status) { java(kAdsHelper, "answerGift", "(II)V", network, status); }
+    static void answerNative(int network, int status) { java(kAdsHelper, "answerNative", "(II)V", network, status); }
 
     Calls initCalls;
     AdsRecorder recorder;
@@ -104,13 +107,13 @@ TEST_F(AdvHelperJvm, EmptyStoredListAsksNetworkZeroThenFallsBackOnOneZero) {
 }
 
 TEST_F(AdvHelperJvm, AdsSwitchedOffByJavaStopFullAndBannerButNotHideBanner) {
-    java(kAds, "fireEnableAds", "(I)V", 0);
+    java(kAdsHelper, "fireEnableAds", "(I)V", 0);
     settle();
     AdvHelper::showFull(&recorder, false);
     AdvHelper::showBanner(1, &recorder);
     AdvHelper::hideBanner();
     EXPECT_EQ(takeCalls(), (Calls{"AdsHelper.hideBanner()"}));
-    java(kAds, "fireEnableAds", "(I)V", 1);
+    java(kAdsHelper, "fireEnableAds", "(I)V", 1);
     settle();
     AdvHelper::showBanner(1, &recorder);
     EXPECT_EQ(takeCalls(), (Calls{"AdsHelper.showBanner(1)"}));
@@ -119,7 +122,7 @@ TEST_F(AdvHelperJvm, AdsSwitchedOffByJavaStopFullAndBannerButNotHideBanner) {
 
 TEST_F(AdvHelperJvm, BannerResultReachesTheBannerDelegate) {
     AdvHelper::showBanner(1, &recorder);
-    java(kAds, "fireShowBanner", "(II)V", 3, 50);
+    java(kAdsHelper, "fireShowBanner", "(II)V", 3, 50);
     settle();
     EXPECT_EQ(recorder.banner, (std::vector<Result>{{3, 50}}));
     EXPECT_TRUE(log.contains("Adv: onShowBanner"));
@@ -171,7 +174,7 @@ TEST_F(AdvHelperJvm, NativeAttemptFallsBackAndStatus7ClearsTheDelegate) {
     EXPECT_EQ(takeCalls(), (Calls{"AdsHelper.loadNativeIfNeed(1)", "AdsHelper.showNative(0,4)", "AdsHelper.showNative(1,4)"}));
     EXPECT_EQ(recorder.native, (std::vector<Result>{{7, 1}}));
     EXPECT_EQ(AdvHelper::state().mNativeDelegate, nullptr);
-    java(kAds, "fireShowNative", "(II)V", 3, 1);
+    java(kAdsHelper, "fireShowNative", "(II)V", 3, 1);
     settle();
     EXPECT_EQ(recorder.native.size(), 1u) << "no delegate after status 7";
 }
@@ -190,7 +193,7 @@ TEST_F(AdvHelperJvm, ResultsArriveOnAJavaThreadAndReachTheDelegateOnTheMainThrea
         if (line == "Adv: onShowFull") logThreads.push_back(std::this_thread::get_id());
     });
     AdvHelper::showFull(&recorder, false);
-    java(kAds, "fireShowFull", "(II)V", 2, 2);
+    java(kAdsHelper, "fireShowFull", "(II)V", 2, 2);
     static constexpr JavaMethod kAwait{"com/games/test/JavaSide", "awaitCallbacks", "()V", "awaitCallbacks"};
     JniCall::callStatic(kAwait);
     EXPECT_TRUE(recorder.full.empty()) << "nothing reaches the game before the main thread runs";
@@ -211,10 +214,10 @@ TEST_F(AdvHelperJvm, DestroyedDelegateReceivesNothing) {
     AdvHelper::showBanner(1, doomed.get());
     AdvHelper::showNative(doomed.get(), 0);
     AdvHelper::showGiftWithOutof(doomed.get(), -1, -1);
-    java(kAds, "fireShowFull", "(II)V", 2, 2);
-    java(kAds, "fireShowBanner", "(II)V", 1, 1);
-    java(kAds, "fireShowNative", "(II)V", 2, 0);
-    java(kAds, "fireShowGift", "(II)V", 2, 0);
+    java(kAdsHelper, "fireShowFull", "(II)V", 2, 2);
+    java(kAdsHelper, "fireShowBanner", "(II)V", 1, 1);
+    java(kAdsHelper, "fireShowNative", "(II)V", 2, 0);
+    java(kAdsHelper, "fireShowGift", "(II)V", 2, 0);
     doomed.reset();  // results are in flight; the delegate is gone before they are handled
     EXPECT_EQ(AdvHelper::state().mFullDelegate, nullptr);
     EXPECT_EQ(AdvHelper::state().mBannerDelegate, nullptr);

@@ -104,11 +104,4 @@ protected:
     SettingsScope scope;
 };
 
-constexpr const char* kAds = "com/games/helper/ads/AdsHelper";
-constexpr const char* kFir = "com/games/helper/fir/FIRDatabaseHelper";
-constexpr const char* kFb = "com/games/helper/fb/FBHelper";
-constexpr const char* kVideo = "com/games/helper/video/VideoHelper";
-constexpr const char* kAudio = "com/games/helper/audio/AudioHelper";
-constexpr const char* kGame = "com/games/helper/game/GameHelper";
-
 }  // namespace bridgetest

@@ -8,8 +8,14 @@
 #include "bridge/AudioRecordDelegate.h"
 #include "bridge/DeviceHelper.h"
 #include "bridge/GameHelper.h"
+#include "bridge/JavaClasses.h"
 #include "bridge/VideoHelper.h"
 #include "tests/bridges/BridgeTest.h"
+
+using javaclass::kAudioHelper;
+using javaclass::kFIRDatabaseHelper;
+using javaclass::kGameHelper;
+using javaclass::kVideoHelper;
 
 namespace bridgetest {
 namespace {
@@ -53,13 +59,13 @@ TEST_F(PlatformJvm, QueriesReturnTheJavaAnswer) {
 
 TEST_F(PlatformJvm, CallThatDoesNotFitItsMethodIsLoggedAndSkipped) {
     testsupport::LogCapture& lines = log;
-    constexpr JavaMethod kWrongSignature{kGame, "rate", "(I)V", "linkToStore"};
+    constexpr JavaMethod kWrongSignature{kGameHelper, "rate", "(I)V", "linkToStore"};
     JniCall::callStatic(kWrongSignature, 1);
     EXPECT_TRUE(lines.contains("Can't not find static method linkToStore"));
-    constexpr JavaMethod kWrongArguments{kGame, "openWeb", "(Ljava/lang/String;)V", "openWeb"};
+    constexpr JavaMethod kWrongArguments{kGameHelper, "openWeb", "(Ljava/lang/String;)V", "openWeb"};
     JniCall::callStatic(kWrongArguments, 5);
     EXPECT_TRUE(lines.contains("does not fit its arguments"));
-    EXPECT_EQ(JniCall::callStatic<int>(JavaMethod{kGame, "checkInstallStep1", "(Ljava/lang/String;)Z", "x"}, "p"), 0);
+    EXPECT_EQ(JniCall::callStatic<int>(JavaMethod{kGameHelper, "checkInstallStep1", "(Ljava/lang/String;)Z", "x"}, "p"), 0);
     EXPECT_TRUE(takeCalls().empty());
 }
 
@@ -73,7 +79,7 @@ TEST_F(PlatformJvm, JavaExceptionIsLoggedAndClearedSoTheNextCallWorks) {
 
 TEST_F(PlatformJvm, RemoteSettingsReplaceTheListAndTheGiftLimits) {
     AdvHelper::init();
-    java(kFir, "fireGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V", "0,3", "1", std::int64_t{10}, std::int64_t{30000});
+    java(kFIRDatabaseHelper, "fireGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V", "0,3", "1", std::int64_t{10}, std::int64_t{30000});
     settle();
     EXPECT_TRUE(log.contains("FIR: onGetStepShowAds"));
     EXPECT_EQ(AdvHelper::state().fullSteps, (std::vector<int>{0, 3}));
@@ -91,7 +97,7 @@ TEST_F(PlatformJvm, RemoteSettingsReplaceTheListAndTheGiftLimits) {
     EXPECT_EQ(takeCalls(), (Calls{"AdsHelper.loadFullIfNeed(3)", "AdsHelper.showAdFull(0,false)"}));
 
     // Only the low 32 bits of the numbers count; an empty list text keeps the list but is stored.
-    java(kFir, "fireGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V", "", "", std::int64_t{4294967301},
+    java(kFIRDatabaseHelper, "fireGetStepShowAds", "(Ljava/lang/String;Ljava/lang/String;JJ)V", "", "", std::int64_t{4294967301},
          std::int64_t{-4294967296 + 1000});
     settle();
     EXPECT_EQ(AdvHelper::state()._totalTimesShow, 5);
@@ -133,11 +139,11 @@ TEST_F(PlatformJvm, VideoRequestsAndCallbacks) {
     EXPECT_FALSE(VideoHelper::isShowBtClose());
     EXPECT_EQ(takeCalls(), (Calls{"VideoHelper.initVideo()", "VideoHelper.setVisibleBtClose(true)", "VideoHelper.setEnableRotate(false)",
                                   "VideoHelper.setFullScreen(true)", "VideoHelper.showProgress(false)"}));
-    java(kVideo, "fireClickClose", "()V");
-    java(kVideo, "fireRotateToland", "()V");
-    java(kVideo, "fireRotateToport", "()V");
-    java(kVideo, "fireClickFull", "(Z)V", true);
-    java(kGame, "fireChangeNetwork", "(I)V", 1);
+    java(kVideoHelper, "fireClickClose", "()V");
+    java(kVideoHelper, "fireRotateToland", "()V");
+    java(kVideoHelper, "fireRotateToport", "()V");
+    java(kVideoHelper, "fireClickFull", "(Z)V", true);
+    java(kGameHelper, "fireChangeNetwork", "(I)V", 1);
     settle();
     for (const char* line : {"VD: onClickClose", "VD: onRotateToland", "VD: onRotateToport", "METHOD_GAME: onChangeNetwork"}) {
         EXPECT_EQ(log.count(line), 1u) << line;
@@ -153,12 +159,12 @@ public:
 TEST_F(PlatformJvm, RecorderBlocksReachTheDelegateUntilStopped) {
     SampleRecorder recorder;
     AudioHelper::startRecord(&recorder);
-    java(kAudio, "fireRecord", "(II)V", 3, 4);
+    java(kAudioHelper, "fireRecord", "(II)V", 3, 4);
     settle();
-    java(kAudio, "fireRecord", "(II)V", 10, 2);  // a count past the array's end is cut to it
+    java(kAudioHelper, "fireRecord", "(II)V", 10, 2);  // a count past the array's end is cut to it
     settle();
     AudioHelper::stopRecord();
-    java(kAudio, "fireRecord", "(II)V", 2, 2);
+    java(kAudioHelper, "fireRecord", "(II)V", 2, 2);
     settle();
     EXPECT_EQ(recorder.blocks, (std::vector<std::vector<float>>{{0.f, 0.5f, 1.f}, {0.f, 0.5f}}));
     EXPECT_EQ(log.count("FaceBookCallback: onRecord"), 3u);
@@ -169,13 +175,13 @@ TEST_F(PlatformJvm, StartWithoutDelegateClearsTheOldOneAndCallsNothing) {
     auto recorder = std::make_unique<SampleRecorder>();
     AudioHelper::startRecord(recorder.get());
     AudioHelper::startRecord(nullptr);
-    java(kAudio, "fireRecord", "(II)V", 1, 1);
+    java(kAudioHelper, "fireRecord", "(II)V", 1, 1);
     settle();
     EXPECT_TRUE(recorder->blocks.empty());
     EXPECT_EQ(takeCalls(), (Calls{"AudioHelper.startRecord()"}));
 
     AudioHelper::startRecord(recorder.get());
-    java(kAudio, "fireRecord", "(II)V", 1, 1);
+    java(kAudioHelper, "fireRecord", "(II)V", 1, 1);
     recorder.reset();
     settle();  // the destroyed delegate took itself out
 }

@@ -8,8 +8,11 @@
 #include "bridge/FBLikeDelegate.h"
 #include "bridge/FBSendScoreDelegate.h"
 #include "bridge/FBgetScoreDelegate.h"
+#include "bridge/JavaClasses.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/bridges/BridgeTest.h"
+
+using javaclass::kFBHelper;
 
 namespace bridgetest {
 namespace {
@@ -56,7 +59,7 @@ protected:
         engine::AutoreleasePool::instance().drain();
         BridgeJvmTest::TearDown();
     }
-    static void fireInvite(const std::string& ids) { java(kFb, "fireGameinvite", "(Ljava/lang/String;)V", ids); }
+    static void fireInvite(const std::string& ids) { java(kFBHelper, "fireGameinvite", "(Ljava/lang/String;)V", ids); }
 
     SocialRecorder recorder;
 };
@@ -104,7 +107,7 @@ class ScoreListJvm : public SocialJvm, public testing::WithParamInterface<ScoreC
 TEST_P(ScoreListJvm, JsonBecomesTheDelegatesList) {
     const ScoreCase& c = GetParam();
     FBHelper::getScores(&recorder);
-    java(kFb, "fireGetScores", "(ILjava/lang/String;)V", c.status, c.json);
+    java(kFBHelper, "fireGetScores", "(ILjava/lang/String;)V", c.status, c.json);
     settle();
     ASSERT_EQ(recorder.scoreLists.size(), 1u);
     EXPECT_EQ(recorder.scoreLists[0], c.expected);
@@ -141,11 +144,11 @@ TEST_F(SocialJvm, ScoreRequestsWithoutADelegateAreNotSent) {
 TEST_F(SocialJvm, SubmittedScoreRaisesTheBestSocialScoreOnly) {
     FBHelper::submitScore(50, &recorder);
     scope.settings().setIntegerForKey("maxscorep", 80);
-    java(kFb, "fireSubmitScore", "(I)V", 50);
+    java(kFBHelper, "fireSubmitScore", "(I)V", 50);
     settle();
     EXPECT_EQ(scope.settings().getIntegerForKey("maxscorep", 0), 80);
     scope.settings().setIntegerForKey("maxscorep", 40);
-    java(kFb, "fireSubmitScore", "(I)V", 50);
+    java(kFBHelper, "fireSubmitScore", "(I)V", 50);
     settle();
     EXPECT_EQ(scope.settings().getIntegerForKey("maxscorep", 0), 50);
     EXPECT_EQ(recorder.submitted, (std::vector<int>{50, 50}));
@@ -156,11 +159,11 @@ TEST_F(SocialJvm, SubmittedScoreRaisesTheBestSocialScoreOnly) {
 TEST_F(SocialJvm, LoginAndLikeResultsReachTheirDelegates) {
     FBHelper::login(&recorder);
     FBHelper::likeFB(true, "page \xF0\x9F\x98\x80", &recorder);
-    java(kFb, "fireLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", 1, "id", "token",
+    java(kFBHelper, "fireLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", 1, "id", "token",
          "Tr\xE1\xBA\xA7n", "");
-    java(kFb, "fireLike", "(Z)V", true);
-    java(kFb, "fireAppinvite", "(Z)V", true);
-    java(kFb, "fireGameChallenge", "(Ljava/lang/String;)V", "c");
+    java(kFBHelper, "fireLike", "(Z)V", true);
+    java(kFBHelper, "fireAppinvite", "(Z)V", true);
+    java(kFBHelper, "fireGameChallenge", "(Ljava/lang/String;)V", "c");
     settle();
     EXPECT_EQ(recorder.logins, (std::vector<std::string>{"1:id|token|Tr\xE1\xBA\xA7n|"}));
     EXPECT_EQ(recorder.likes, (std::vector<bool>{true}));
@@ -188,11 +191,11 @@ TEST_F(SocialJvm, DestroyedDelegatesReceiveNothing) {
     FBHelper::getScores(doomed.get());
     FBHelper::submitScore(1, doomed.get());
     FBHelper::likeFB(false, "", doomed.get());
-    java(kFb, "fireLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", 1, "a", "b", "c", "d");
+    java(kFBHelper, "fireLogin", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", 1, "a", "b", "c", "d");
     fireInvite("5");
-    java(kFb, "fireGetScores", "(ILjava/lang/String;)V", 1, "{\"data\":[]}");
-    java(kFb, "fireSubmitScore", "(I)V", 9);
-    java(kFb, "fireLike", "(Z)V", true);
+    java(kFBHelper, "fireGetScores", "(ILjava/lang/String;)V", 1, "{\"data\":[]}");
+    java(kFBHelper, "fireSubmitScore", "(I)V", 9);
+    java(kFBHelper, "fireLike", "(Z)V", true);
     doomed.reset();
     settle();  // ASan reports any call into the destroyed delegate
     EXPECT_EQ(scope.settings().getStringForKey("listidfbinvited", ""), "") << "no invitation delegate, nothing stored";
