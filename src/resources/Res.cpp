@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "resources/DataFiles.h"
 #include "resources/PackIndexReader.h"
 #include "resources/ResDefault.h"
 #include "resources/Res_vn.h"
@@ -44,7 +45,7 @@ int Res::findIdx(const std::string& path) const {
 
 void Res::loadString() {
     if (_strings == nullptr) return;
-    const std::string file = _lang == kLangVn ? kStringFileVn : kStringFile;
+    const std::string file = _lang == kLangVn ? datafiles::kStringsVn : datafiles::kStrings;
     const std::vector<std::uint8_t> data = engine::FileUtils::instance().getDataFromFile(file);
     const std::vector<std::string> texts = StringFileReader::read(data, ResDefault::kStringCount, file);
     for (int id = 0; id < ResDefault::kStringCount; ++id) {
@@ -56,9 +57,9 @@ void Res::loadZip() { loadZipFromBinary(); }
 
 void Res::loadZipFromBinary() {
     _listZip.clear();
-    const std::vector<std::uint8_t> data = engine::FileUtils::instance().getDataFromFile(kPackIndexFile);
-    if (data.empty()) engine::log("Res: pack index %s is missing or empty", kPackIndexFile);
-    _listZip = PackIndexReader::read(data, kPackIndexFile);
+    const std::vector<std::uint8_t> data = engine::FileUtils::instance().getDataFromFile(datafiles::kPackIndex);
+    if (data.empty()) engine::log("Res: pack index %s is missing or empty", datafiles::kPackIndex);
+    _listZip = PackIndexReader::read(data, datafiles::kPackIndex);
 }
 
 const DataResZip* Res::getZip(int imageId) const {

@@ -10,9 +10,6 @@
 class Res {
 public:
     static constexpr int kLangVn = 1;
-    static constexpr const char* kStringFile = "datar/dats126723.dat";
-    static constexpr const char* kStringFileVn = "datar/datsvn126723.dat";
-    static constexpr const char* kPackIndexFile = "datar/dat1534689.dat";
 
     static Res* getInstance();
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "resources/DataFiles.h"
 #include "resources/ImageIds.h"
 #include "resources/SoundIds.h"
 
@@ -12,7 +13,7 @@ namespace ResDefault {
 
 constexpr int kSoundCount = snd::kCount;
 constexpr int kImageCount = img::kCount;
-constexpr int kStringCount = 28;
+constexpr int kStringCount = datafiles::kStringCount;
 
 extern const std::array<std::string, kSoundCount> R_Sound;
 extern const std::array<std::string, kImageCount> R_Img;

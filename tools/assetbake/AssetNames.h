@@ -4,12 +4,9 @@
 
 namespace assetbake {
 
-// File names the game reads, relative to the assets folder.
-inline constexpr const char* kPackIndexPath = "datar/dat1534689.dat";
-inline constexpr const char* kStringsDefaultPath = "datar/dats126723.dat";
-inline constexpr const char* kStringsVietnamesePath = "datar/datsvn126723.dat";
+// How many images and sounds the game names. The data files' paths and the string count are the
+// game's own declaration too, in resources/DataFiles.h.
 inline constexpr int kImageCount = img::kCount;
 inline constexpr int kSoundCount = snd::kCount;
-inline constexpr int kStringCount = 28;
 
 }  // namespace assetbake

@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "AssetNames.h"
 #include "Commands.h"
 #include "FontTable.h"
 #include "ImagePacker.h"
@@ -9,6 +8,7 @@
 #include "SoundTable.h"
 #include "StringFile.h"
 #include "StringTexts.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
@@ -41,8 +41,8 @@ void installFonts(const fs::path& outDir) {
 }
 
 void bakeStrings(const fs::path& outDir) {
-    writeFile(outDir / kStringsDefaultPath, encodeStringFile(defaultTexts(), kDefaultTextKey));
-    writeFile(outDir / kStringsVietnamesePath, encodeStringFile(vietnameseTexts(), kVietnameseTextKey));
+    writeFile(outDir / datafiles::kStrings, encodeStringFile(defaultTexts(), kDefaultTextKey));
+    writeFile(outDir / datafiles::kStringsVn, encodeStringFile(vietnameseTexts(), kVietnameseTextKey));
 }
 
 }  // namespace

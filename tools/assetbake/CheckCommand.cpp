@@ -14,6 +14,7 @@
 #include "SoundTable.h"
 #include "StringFile.h"
 #include "engine/base/Utf8.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
@@ -42,11 +43,11 @@ void checkImages(const fs::path& assetsDir, Problems& problems) {
         return;
     }
     if (entries.size() != static_cast<size_t>(kImageCount)) {
-        problems.add(std::string(kPackIndexPath) + ": " + std::to_string(entries.size()) + " records, expected " +
+        problems.add(std::string(datafiles::kPackIndex) + ": " + std::to_string(entries.size()) + " records, expected " +
                      std::to_string(kImageCount));
     }
     for (const PackEntry& entry : entries) {
-        const std::string label = std::string(kPackIndexPath) + ": record " + std::to_string(entry.id) + ": ";
+        const std::string label = std::string(datafiles::kPackIndex) + ": record " + std::to_string(entry.id) + ": ";
         if (!entry.problem.empty()) {
             problems.add(entry.problem);
             continue;
@@ -71,8 +72,8 @@ void checkImages(const fs::path& assetsDir, Problems& problems) {
 void checkStrings(const fs::path& assetsDir, const std::string& name, Problems& problems) {
     try {
         const std::vector<std::string> texts = decodeStringFile(readFile(assetsDir / name), name);
-        if (texts.size() != static_cast<size_t>(kStringCount)) {
-            problems.add(name + ": " + std::to_string(texts.size()) + " texts, expected " + std::to_string(kStringCount));
+        if (texts.size() != static_cast<size_t>(datafiles::kStringCount)) {
+            problems.add(name + ": " + std::to_string(texts.size()) + " texts, expected " + std::to_string(datafiles::kStringCount));
         }
         for (size_t i = 0; i < texts.size(); ++i) {
             if (!engine::isValidUtf8(texts[i])) {
@@ -131,8 +132,8 @@ int runCheck(const fs::path& assetsDir) {
     Problems problems;
     checkImages(assetsDir, problems);
     checkPlainImages(assetsDir, problems);
-    checkStrings(assetsDir, kStringsDefaultPath, problems);
-    checkStrings(assetsDir, kStringsVietnamesePath, problems);
+    checkStrings(assetsDir, datafiles::kStrings, problems);
+    checkStrings(assetsDir, datafiles::kStringsVn, problems);
     checkSounds(assetsDir, problems);
     checkFonts(assetsDir, problems);
     if (problems.count() == 0) {

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "AssetNames.h"
 #include "Failure.h"
 #include "ImageHeader.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
@@ -63,7 +63,7 @@ PackOutput packImages(const std::vector<NamedImage>& images) {
 }
 
 void writePack(const std::filesystem::path& assetsDir, const PackOutput& pack) {
-    writeFile(assetsDir / kPackIndexPath, pack.index);
+    writeFile(assetsDir / datafiles::kPackIndex, pack.index);
     for (const auto& [name, bytes] : pack.dataFiles) {
         writeFile(assetsDir / name, bytes);
     }

@@ -2,16 +2,16 @@
 
 #include <map>
 
-#include "AssetNames.h"
 #include "Failure.h"
 #include "ImageHeader.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
 namespace fs = std::filesystem;
 
 std::vector<PackEntry> readPack(const fs::path& assetsDir) {
-    const std::string indexName = kPackIndexPath;
+    const std::string indexName = datafiles::kPackIndex;
     const std::vector<PackRecord> records = decodePackIndex(readFile(assetsDir / indexName), indexName);
     std::map<std::string, Bytes> dataFiles;
     std::vector<PackEntry> entries;

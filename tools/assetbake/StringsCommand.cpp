@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "AssetNames.h"
 #include "Commands.h"
 #include "Failure.h"
 #include "StringFile.h"
 #include "engine/base/Utf8.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
@@ -49,9 +49,9 @@ std::uint8_t keyFromName(const std::string& name) {
 
 void runStrings(const fs::path& textFile, const fs::path& outFile, std::optional<std::uint8_t> key) {
     const std::vector<std::string> texts = splitLines(readFile(textFile));
-    if (texts.size() != static_cast<size_t>(kStringCount)) {
+    if (texts.size() != static_cast<size_t>(datafiles::kStringCount)) {
         throw Failure(textFile.string() + ": has " + std::to_string(texts.size()) + " lines; the string table holds " +
-                      std::to_string(kStringCount) + " texts, one per line");
+                      std::to_string(datafiles::kStringCount) + " texts, one per line");
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         if (!engine::isValidUtf8(texts[i])) {

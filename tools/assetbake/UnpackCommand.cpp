@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "AssetNames.h"
 #include "Commands.h"
 #include "Failure.h"
 #include "PackReader.h"
 #include "StringFile.h"
+#include "resources/DataFiles.h"
 
 namespace assetbake {
 
@@ -32,13 +32,13 @@ void runUnpack(const fs::path& assetsDir, const fs::path& outDir) {
         }
         if (entry.record.name.find("..") != std::string::npos || entry.record.name.empty() ||
             entry.record.name[0] == '/') {
-            throw Failure(std::string(kPackIndexPath) + ": record " + std::to_string(entry.id) + ": name \"" +
+            throw Failure(std::string(datafiles::kPackIndex) + ": record " + std::to_string(entry.id) + ": name \"" +
                           entry.record.name + "\" is not a relative path");
         }
         writeFile(outDir / entry.record.name, entry.image);
     }
-    unpackStrings(assetsDir, outDir, kStringsDefaultPath);
-    unpackStrings(assetsDir, outDir, kStringsVietnamesePath);
+    unpackStrings(assetsDir, outDir, datafiles::kStrings);
+    unpackStrings(assetsDir, outDir, datafiles::kStringsVn);
     std::printf("assetbake: %zu images and 2 string files unpacked into %s\n", entries.size(), outDir.string().c_str());
 }
 

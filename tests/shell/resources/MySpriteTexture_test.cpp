@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "resources/DataFiles.h"
 #include "resources/MySprite.h"
 #include "resources/PackedImage.h"
 #include "resources/Res.h"
@@ -56,7 +57,7 @@ protected:
         pack.insert(pack.end(), stored.begin(), stored.end());
         pack.insert(pack.end(), 5, 0x22);
         write(kPackFile, pack);
-        write(Res::kPackIndexFile,
+        write(datafiles::kPackIndex,
               concat({indexRecord({.key = 3, .type = 1, .name = "arrow", .file = kPackFile, .offset = 0, .size = 0}),
                       indexRecord({.key = 200, .type = 1, .name = "round", .file = kPackFile, .offset = kJunkBefore,
                                    .size = claimedSize})}));
@@ -122,7 +123,7 @@ TEST_F(PackedTextures, BadIdsAndBadRangesGiveNull) {
 }
 
 TEST_F(PackedTextures, MissingDataFileGivesNull) {
-    write(Res::kPackIndexFile, indexRecord({.type = 1, .name = "arrow", .file = "datar/none.dat", .size = 50}));
+    write(datafiles::kPackIndex, indexRecord({.type = 1, .name = "arrow", .file = "datar/none.dat", .size = 50}));
     Res::getInstance()->initRes(0);
     testsupport::LogCapture log;
     EXPECT_EQ(MySprite::getTexttureCacle(0), nullptr);

@@ -4,6 +4,7 @@
 
 #include "ResFixtures.h"
 #include "engine/platform/FileUtils.h"
+#include "resources/DataFiles.h"
 #include "resources/Res.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -28,8 +29,8 @@ protected:
 };
 
 TEST_F(ResFiles, InitChoosesTheStringFileByLanguage) {
-    write(Res::kStringFile, stringFile(11, {"Play", "Exit"}));
-    write(Res::kStringFileVn, stringFile(42, {"Chơi", "Thoát"}));
+    write(datafiles::kStrings, stringFile(11, {"Play", "Exit"}));
+    write(datafiles::kStringsVn, stringFile(42, {"Chơi", "Thoát"}));
     Res* res = Res::getInstance();
 
     res->initRes(0);
@@ -44,9 +45,9 @@ TEST_F(ResFiles, InitChoosesTheStringFileByLanguage) {
 }
 
 TEST_F(ResFiles, RereadingReplacesEveryText) {
-    write(Res::kStringFile, stringFile(1, {"a", "b", "c"}));
+    write(datafiles::kStrings, stringFile(1, {"a", "b", "c"}));
     Res::getInstance()->initRes(0);
-    write(Res::kStringFile, stringFile(1, {"x"}));
+    write(datafiles::kStrings, stringFile(1, {"x"}));
     Res::getInstance()->loadString();
     EXPECT_EQ(Res::getInstance()->getString(0), "x");
     EXPECT_EQ(Res::getInstance()->getString(1), "");
@@ -62,7 +63,7 @@ TEST_F(ResFiles, MissingFilesGiveEmptyTablesAndSayWhich) {
 }
 
 TEST_F(ResFiles, PackIndexEntriesFollowImageIds) {
-    write(Res::kPackIndexFile, concat({indexRecord({.name = "arrow", .file = "datar/p.dat", .offset = 0, .size = 9}),
+    write(datafiles::kPackIndex, concat({indexRecord({.name = "arrow", .file = "datar/p.dat", .offset = 0, .size = 9}),
                                       indexRecord({.name = "round", .file = "datar/q.dat", .offset = 9, .size = 0})}));
     Res* res = Res::getInstance();
     res->initRes(0);
