@@ -212,14 +212,14 @@ void PlayScreen::addWall() {
 }
 
 void PlayScreen::initHealthBar() {
-    engine::Sprite* heart = MySprite::create(img::kIcHearth);
-    heart->setAnchorPoint({0, 0.5f});
-    heart->setPosition(30, 1150);
-    layer->addChild(heart, kZHealthHeart);
-    engine::Sprite* frame = MySprite::create(img::kBgHearth);
-    frame->setAnchorPoint({0, 0.5f});
-    frame->setPosition(70, 1150);
-    layer->addChild(frame, kZHealthBar);
+    healthHeart = MySprite::create(img::kIcHearth);
+    healthHeart->setAnchorPoint({0, 0.5f});
+    healthHeart->setPosition(30, 1150);
+    layer->addChild(healthHeart, kZHealthHeart);
+    healthFrame = MySprite::create(img::kBgHearth);
+    healthFrame->setAnchorPoint({0, 0.5f});
+    healthFrame->setPosition(70, 1150);
+    layer->addChild(healthFrame, kZHealthBar);
     healthBar = MySprite::create(img::kHearthPlayer);
     healthBar->setAnchorPoint({0, 0.5f});
     healthBar->setPosition(80, 1150);
@@ -254,6 +254,8 @@ void PlayScreen::forgetLayer() {
     background = nullptr;
     mainPlane = nullptr;
     healthBar = nullptr;
+    healthFrame = nullptr;
+    healthHeart = nullptr;
 }
 
 // --- frames ---
@@ -457,14 +459,30 @@ void PlayScreen::handleFlyBeShoot(FlyModel* fly, int damage, const engine::Vec2&
 }
 
 void PlayScreen::handleMainBeShoot(int damage, const engine::Vec2& point) {
+    const int healthBefore = mainPlane->getHealth();
     mainPlane->beShoot(damage, point);
     showHealth();
+    // A hit the shield took costs nothing and shows nothing.
+    if (mainPlane->getHealth() < healthBefore) pulseHealthBar();
 }
 
 void PlayScreen::showHealth() {
     // Never below 0: a negative scale would draw the bar mirrored. The health itself may be negative.
     const float fill = static_cast<float>(mainPlane->getHealth()) / kFullHealth;
     healthBar->setScaleX(std::max(fill, 0.f));
+}
+
+void PlayScreen::pulseHealthBar() {
+    // The bar's sprites are drawn at scale 1, so their pulses return them to it; the fill's x scale
+    // is the health's and stays untouched.
+    runHitBlink(healthFrame, kActionTagHealthPulse, kHealthPulse, [frame = healthFrame](bool on) {
+        frame->setScaleY(on ? kPulseBarGrowth : 1);
+        frame->setColor(on ? kPulseFrameTint : engine::Color3B::WHITE);
+    });
+    runHitBlink(healthBar, kActionTagHealthPulse, kHealthPulse,
+                [fill = healthBar](bool on) { fill->setScaleY(on ? kPulseBarGrowth : 1); });
+    runHitBlink(healthHeart, kActionTagHealthPulse, kHealthPulse,
+                [heart = healthHeart](bool on) { heart->setScale(on ? kPulseHeartGrowth : 1); });
 }
 
 void PlayScreen::initItem(const engine::Vec2& point) {

@@ -6,7 +6,9 @@
 #include "engine/base/RefVector.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/EventListenerPhysicsContact.h"
+#include "engine/math/Color.h"
 #include "framework/BaseScreen.h"
+#include "gameplay/models/HitBlink.h"
 
 namespace engine {
 class Label;
@@ -39,6 +41,14 @@ public:
     static constexpr int kZPauseMenu = 11;
     static constexpr int kZHealthBar = 15;
     static constexpr int kZHealthHeart = 16;
+
+    // A hit that costs health pulses the health bar: it and its heart grow and the frame turns
+    // red, a few times, as the actions tagged kActionTagHealthPulse of the bar's sprites.
+    static constexpr HitBlink kHealthPulse{3, 5, 4};
+    static constexpr float kPulseBarGrowth = 1.6f;
+    static constexpr float kPulseHeartGrowth = 1.4f;
+    static constexpr engine::Color3B kPulseFrameTint{255, 70, 70};
+    static constexpr int kActionTagHealthPulse = 1;
 
     static constexpr int kWallCategory = 50;
     static constexpr int kWallContactTest = 12;
@@ -162,6 +172,7 @@ private:
     void removeFromWave(FlyModel* fly);
     // The bar's fill: health / 200, at least 0.
     void showHealth();
+    void pulseHealthBar();
     void startGameOverLabel();
     void finishRun();
     // Forgets every node of the layer that is going away.
@@ -169,4 +180,7 @@ private:
 
     engine::RefPtr<engine::EventListenerPhysicsContact> contactListener;
     int healthLeft = 0;
+    // The health bar's frame and heart, beside its fill healthBar; held by the layer.
+    engine::Sprite* healthFrame = nullptr;
+    engine::Sprite* healthHeart = nullptr;
 };

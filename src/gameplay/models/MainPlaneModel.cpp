@@ -211,6 +211,8 @@ void MainPlaneModel::beShoot(int damage, engine::Vec2 position) {
     removeAfter(sparks, kSparksSeconds);
     sparks->setPosition(position);
     getParent()->addChild(sparks, 0);
+    runHitBlink(this, kActionTagHitFlash, kHitFlash,
+                [this](bool on) { setColor(on ? kHitTint : engine::Color3B::WHITE); });
     health -= damage;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Geometry.h"
 #include "engine/scene/Sprite.h"
+#include "gameplay/models/HitBlink.h"
 
 namespace engine {
 class Node;
@@ -20,10 +21,14 @@ public:
     // Tags of the laser zone and the shield sprite among the plane's children.
     static constexpr int kTagLaserZone = 1;
     static constexpr int kTagShield = 2;
-    // The tag of the shield's once-a-second countdown among the plane's actions.
+    // The tags of the shield's once-a-second countdown and of the hit flash among the plane's actions.
     static constexpr int kActionTagShieldTick = 1;
+    static constexpr int kActionTagHitFlash = 2;
     static constexpr int kLaserSeconds = 10;
     static constexpr int kShieldSeconds = 15;
+    // A hit blinks the plane red, so that it reads at play size as damage, unlike a pick-up.
+    static constexpr HitBlink kHitFlash{5, 3, 3};
+    static constexpr engine::Color3B kHitTint{255, 60, 60};
 
     // Banking directions of changeTexture.
     static constexpr int kDirectionLeft = 1;
@@ -41,7 +46,8 @@ public:
     int getDurationLaser() const { return durationLaser; }
     int getDurationShield() const { return durationShield; }
 
-    // A hit at `position` (the parent layer's space): sparks and the damage, unless the shield holds.
+    // A hit at `position` (the parent layer's space): sparks, the plane blinking red and the damage,
+    // unless the shield holds.
     void beShoot(int damage, engine::Vec2 position);
     void born() {}
     // Explosion, then the plane leaves its parent; it must not be used after.
