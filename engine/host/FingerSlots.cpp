@@ -31,13 +31,4 @@ std::optional<int> FingerSlots::release(std::int64_t device, std::int64_t finger
     return idOf(*slot);
 }
 
-std::vector<int> FingerSlots::releaseAll() {
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        if (_slots[i].used) ids.push_back(idOf(i));
-        _slots[i].used = false;
-    }
-    return ids;
-}
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/host/HostTouchIds.h"
 
@@ -20,8 +19,8 @@ public:
     std::optional<int> find(std::int64_t device, std::int64_t finger) const;
     // Frees a finger's id and gives it, or empty when it was not down.
     std::optional<int> release(std::int64_t device, std::int64_t finger);
-    // Frees every id and gives them.
-    std::vector<int> releaseAll();
+    // Frees every id.
+    void clear() { _slots = {}; }
 
 private:
     struct Slot {

@@ -1,6 +1,7 @@
 #include "engine/host/HostInput.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -104,7 +105,7 @@ void HostInput::beginFrame(float seconds) {
 
 void HostInput::cancelAll() {
     _pendingMoves.clear();
-    _fingers.releaseAll();
+    _fingers.clear();
     const std::map<int, Vec2> down = std::exchange(_down, {});
     for (const auto& [touchId, at] : down) dispatcher().dispatchTouch(TouchPhase::Cancelled, touchId, at);
     _keysTaken.clear();

@@ -62,9 +62,11 @@ std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Siz
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    // No high-density drawable: the frame is drawn at its own size whatever the window's, and a
+    // browser page sizes its canvas itself. The presented rectangle is in drawable pixels anyway.
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           zoomed(frameSize.width, zoom), zoomed(frameSize.height, zoom),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE);
     if (!window) {
         log("Desktop: can't open a window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
