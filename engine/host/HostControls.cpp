@@ -60,11 +60,14 @@ void HostControls::forgetGamepad(int gamepad) {
     std::erase_if(_held, [gamepad](const auto& held) { return held.first.device == gamepad; });
 }
 
+bool HostControls::isHeld(HostControl control) const {
+    return std::any_of(_held.begin(), _held.end(), [control](const auto& held) { return held.second == control; });
+}
+
 Vec2 HostControls::steeringDirection() const {
     Vec2 direction;
     for (const auto& [steer, unit] : kSteerings) {
-        const bool held = std::any_of(_held.begin(), _held.end(), [steer](const auto& h) { return h.second == steer; });
-        if (held) direction += unit;
+        if (isHeld(steer)) direction += unit;
     }
     for (const auto& [gamepad, steering] : _sticks) direction += steering;
     return direction;

@@ -46,6 +46,7 @@ public:
 
 private:
     using TargetQuery = std::optional<Vec2> (ControlTargets::*)() const;
+    bool isHeld(HostControl control) const;
     void pressButton(TargetQuery target);
     void releaseButton();
 
