@@ -60,7 +60,7 @@ async function desktopRun() {
   }
 }
 
-const kilobytes = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const ms = (value) => `${value.toFixed(3)} ms`;
 
 async function main() {
@@ -82,10 +82,19 @@ async function main() {
     const w = median(web.map((r) => r.frameMs[stat])), d = median(desktop.map((r) => r.frameMs[stat]));
     console.log(`frame ${stat.padEnd(6)}  browser ${ms(w)}  desktop software ${ms(d)}  browser/desktop ${(w / d).toFixed(2)}`);
   }
-  const transfers = web[0].transfers;
-  const sum = (key) => transfers.reduce((total, file) => total + file[key], 0);
-  console.log(`transferred (gzip): ${kilobytes(sum('wire'))} of ${kilobytes(sum('decoded'))}; ` +
-    transfers.map((file) => `${file.name} ${kilobytes(file.wire)} of ${kilobytes(file.decoded)}`).join(', '));
+  // Every worker fetches its script: one line per file name, with the count.
+  const byName = new Map();
+  for (const file of web[0].transfers) {
+    const seen = byName.get(file.name) ?? { name: file.name, count: 0, wire: 0, decoded: 0 };
+    byName.set(file.name, { ...seen, count: seen.count + 1, wire: seen.wire + file.wire, decoded: seen.decoded + file.decoded });
+  }
+  const files = [...byName.values()];
+  const sum = (key) => files.reduce((total, file) => total + file[key], 0);
+  console.log(`transferred (gzip): ${kilobytes(sum('wire'))} of ${kilobytes(sum('decoded'))} decoded`);
+  for (const file of files) {
+    const times = file.count > 1 ? ` (${file.count} times)` : '';
+    console.log(`  ${file.name.padEnd(20)} ${kilobytes(file.wire).padStart(11)} of ${kilobytes(file.decoded).padStart(11)}${times}`);
+  }
   console.log(`load to first frame: ${median(web.map((r) => r.firstFrameMs)).toFixed(0)} ms (median; ` +
     `runs ${web.map((r) => r.firstFrameMs).join(', ')})`);
 }

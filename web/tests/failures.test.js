@@ -21,7 +21,7 @@ after(async () => {
 
 // The text of the shown message once the page reports a failure.
 async function messageOf(page) {
-  await waitForBodyData(page, 'failed', { timeout: 60000 });
+  await waitForBodyData(page, 'failed', { timeout: 20000 });
   const message = await page.waitForSelector('#message', { visible: true, timeout: 5000 });
   const text = await message.evaluate((m) => m.textContent);
   const loadingHidden = await page.$eval('#loading', (l) => l.hidden);

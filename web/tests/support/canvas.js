@@ -1,5 +1,8 @@
 // The game's canvas from outside: design units (720 x 1200, origin bottom left) to page points for
-// touches, and screenshots of the canvas alone judged region by region.
+// touches, and screenshots of the canvas alone judged region by region. Set GW_WEB_SHOTS to a
+// directory to keep the screenshots the tests waited for.
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
 import { PNG } from 'pngjs';
 
 const DESIGN = { width: 720, height: 1200 };
@@ -105,12 +108,21 @@ export function colouredNear(hue, tolerance = 25) {
   };
 }
 
-// Takes canvas screenshots until `ready(shot)` holds; returns that shot.
+// Keeps a shot as DIR/NAME.png when GW_WEB_SHOTS names a directory.
+export function keepShot(shot, name) {
+  const dir = process.env.GW_WEB_SHOTS;
+  if (dir) writeFileSync(path.join(dir, `${name.replace(/[^a-z0-9]+/gi, '-')}.png`), PNG.sync.write(shot.png));
+}
+
+// Takes canvas screenshots until `ready(shot)` holds; returns that shot (kept as `what`).
 export async function waitForShot(page, box, ready, { timeout = 30000, what = 'the picture' } = {}) {
   const end = Date.now() + timeout;
   for (;;) {
     const shot = await shootCanvas(page, box);
-    if (ready(shot)) return shot;
+    if (ready(shot)) {
+      keepShot(shot, what);
+      return shot;
+    }
     if (Date.now() > end) throw new Error(`${what} did not show within ${timeout} ms`);
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
