@@ -15,6 +15,9 @@ test: setup
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+	@cmake --preset test-clang >/dev/null
+	@cmake --build --preset test-clang -j $(JOBS)
+	@ctest --preset test-clang -j $(JOBS)
 
 bench: setup
 	@cmake --preset release >/dev/null

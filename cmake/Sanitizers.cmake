@@ -7,6 +7,7 @@ if(GW_SANITIZE)
     add_link_options(-fsanitize=float-cast-overflow)
   endif()
 endif()
-if(GW_FUZZ)
+# clang's UBSan also checks library headers; one known harmless defect there is exempt.
+if(GW_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/ubsan-ignorelist.txt)
 endif()

@@ -83,7 +83,7 @@ const std::string& DesktopPlatform::deviceId() {
 // The list reaches FBHelper's result handler directly, on this (the main) thread: its callback
 // takes a Java string, which only a JVM can make.
 void DesktopPlatform::getSocialScores() {
-    _schedule.after(TestAdNetwork::kAnswerFrames, [this, json = _scores.socialScoresJson(deviceId())] {
+    _schedule.after(TestAdNetwork::kAnswerFrames, [json = _scores.socialScoresJson(deviceId())] {
         FBHelper::getInstance()->onGetScores(1, json);
     });
 }

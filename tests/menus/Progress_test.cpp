@@ -37,7 +37,7 @@ TEST_F(ProgressTest, DimsTheScreenAndSpinsTheWheelInTheMiddle) {
     EXPECT_EQ(app->getDialogs().back(), progress);
 
     engine::LayerColor* dim = childrenOf<engine::LayerColor>(progress).front();
-    EXPECT_EQ(dim->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(dim->getColor(), engine::Color3B::BLACK);
     EXPECT_EQ(dim->getOpacity(), 120);
     EXPECT_EQ(dim->getContentSize(), engine::Size(720, 1200));
 

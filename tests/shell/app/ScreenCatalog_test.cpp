@@ -54,7 +54,8 @@ TEST_F(ShellTest, TheManagerStartsOnTheInstalledSplash) {
     ScreenCatalog::install({.splash = []() -> BaseScreen* { return shelltest::RecordingScreen::create("first", gJournal); }});
     app->startApp();
     ASSERT_NE(app->getCurrentScreen(), nullptr);
-    EXPECT_EQ(typeid(*app->getCurrentScreen()), typeid(shelltest::RecordingScreen));
+    const BaseScreen& current = *app->getCurrentScreen();
+    EXPECT_EQ(typeid(current), typeid(shelltest::RecordingScreen));
     EXPECT_EQ(journal.front(), "first.onCreate");
     gJournal = nullptr;
 }
