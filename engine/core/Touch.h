@@ -6,7 +6,8 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// One finger (the desktop's left mouse button). Locations are in design space (720 x 1200, y up).
+// One finger, told apart from the others down at the same time by its id (the mouse, each finger of
+// a touch screen, the host's steering finger). Locations are in design space (720 x 1200, y up).
 class Touch : public Ref {
 public:
     static Touch* create(int id, const Vec2& location);

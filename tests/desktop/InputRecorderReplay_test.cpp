@@ -14,6 +14,9 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/host/ControlTargets.h"
+#include "engine/host/HostInput.h"
+#include "engine/host/HostTouchIds.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -147,6 +150,53 @@ TEST_F(InputRecorderReplayTest, LiveInputDoesNotReachTheGameDuringAReplay) {
     // A mouse click with the recorded touch's id does not cancel the replayed touch.
     dispatcher().dispatchTouch(TouchPhase::Began, 0, Vec2(7, 8));
     EXPECT_EQ(heard, std::vector<std::string>{"began 1000 50,60"});
+}
+
+// Where the keys act: a button at (100, 900) and a grip in the middle.
+struct Targets : engine::ControlTargets {
+    std::optional<Vec2> mainButton() const override { return Vec2(100, 900); }
+    std::optional<Vec2> pauseButton() const override { return std::nullopt; }
+    std::optional<Vec2> steeringGrip() const override { return Vec2(360, 600); }
+};
+
+TEST_F(InputRecorderReplayTest, KeysAreRecordedAsTheTouchesTheyMakeAndReplayedAsSuch) {
+    constexpr int kRightArrow = 79, kEnter = 40;  // SDL's scancodes
+    const std::string path = (writableDir().path() / "input.txt").string();
+    Targets targets;
+    {
+        desktop::InputRecorder recorder(path, 7);
+        recorder.startListening();
+        engine::HostInput input;
+        input.controls().setTargets(&targets);
+        input.controlKey(kRightArrow, engine::HostControl::SteerRight, true);
+        // As a window's frames go: the events, the host's frame start, then the observers.
+        for (std::uint64_t frame = 1; frame <= 4; ++frame) {
+            if (frame == 3) input.controlKey(kRightArrow, std::nullopt, false);
+            if (frame == 4) input.controlKey(kEnter, engine::HostControl::MainButton, true);
+            if (frame == 4) input.controlKey(kEnter, std::nullopt, false);
+            input.beginFrame(1.0f / 60);
+            recorder.beforeFrame(frame);
+            recorder.afterFrame(frame, 0, nullptr);
+        }
+        ASSERT_TRUE(recorder.finish(4));
+    }
+    const auto parsed = desktop::loadInputRecording(path);
+    ASSERT_TRUE(parsed.recording) << parsed.error;
+    constexpr int steering = engine::hostTouchIds::kSteering, button = engine::hostTouchIds::kButtonPress;
+    EXPECT_EQ(parsed.recording->events,
+              (std::vector<InputEvent>{InputEvent::touch(1, TouchPhase::Began, steering, Vec2(360, 600)),
+                                       InputEvent::touch(1, TouchPhase::Moved, steering, Vec2(370, 600)),
+                                       InputEvent::touch(2, TouchPhase::Moved, steering, Vec2(380, 600)),
+                                       InputEvent::touch(3, TouchPhase::Ended, steering, Vec2(380, 600)),
+                                       InputEvent::touch(4, TouchPhase::Began, button, Vec2(100, 900)),
+                                       InputEvent::touch(4, TouchPhase::Ended, button, Vec2(100, 900))}));
+    const std::vector<std::string> recorded = heard;
+    heard.clear();
+    desktop::InputReplay replay(std::move(*parsed.recording));
+    replay.startListening();
+    for (std::uint64_t frame = 1; frame <= 4; ++frame) replay.beforeFrame(frame);
+    ASSERT_EQ(heard.size(), recorded.size());
+    EXPECT_EQ(heard.front(), "began " + std::to_string(steering + desktop::InputReplay::kTouchIdOffset) + " 360,600");
 }
 
 }  // namespace
