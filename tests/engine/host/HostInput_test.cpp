@@ -97,6 +97,17 @@ TEST_F(HostInputTest, TheWheelReachesMouseListenersWithThePointerInDesignSpace) 
     EXPECT_TRUE(events.empty());  // no touch
 }
 
+TEST_F(HostInputTest, TheWheelOverABarScrollsNothing) {
+    int wheels = 0;
+    auto* mouse = engine::EventListenerMouse::create();
+    mouse->onMouseScroll = [&wheels](engine::EventMouse*) { ++wheels; };
+    dispatcher().addEventListenerWithFixedPriority(mouse, 1);
+    input.setWindowSize({800, 500});
+    input.mouseWheel({100, 250}, {0, 1});
+    input.mouseWheel({400, 250}, {0, 1});
+    EXPECT_EQ(wheels, 1);
+}
+
 TEST_F(HostInputTest, TextBackspaceAndEnterReachTheAttachedTextField) {
     struct Recorder : engine::IMEDelegate {
         void insertText(const char* text, std::size_t length) override { typed.emplace_back(text, length); }
