@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "AudioTestFiles.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/SoundPlayer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -55,10 +55,13 @@ TEST_F(AudioEngineTest, BackgroundMusicPlaysPausesResumesAndStops) {
 TEST_F(AudioEngineTest, MusicPlayedOnceEndsWhileLoopingMusicGoesOn) {
     audio.playBackgroundMusic("sound/short.wav", false);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    EXPECT_TRUE(audiotest::eventually([&] { return !audio.isBackgroundMusicPlaying(); }));
+    EXPECT_TRUE(testsupport::eventually([&] { return !audio.isBackgroundMusicPlaying(); }));
 
+    // A one-shot effect of the same track, started after the music, has played it through when it
+    // ends: the music has reached its end by then and goes on.
     audio.playBackgroundMusic("sound/short.wav", true);
-    std::this_thread::sleep_for(600ms);  // four times the track's length
+    const unsigned trackLength = audio.playEffect("sound/short.wav");
+    ASSERT_TRUE(testsupport::eventually([&] { return !audio.isEffectPlaying(trackLength); }));
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
 }
 
@@ -101,10 +104,10 @@ TEST_F(AudioEngineTest, EffectsGetDistinctHandlesAndStopOneByOne) {
 }
 
 TEST_F(AudioEngineTest, OneShotEffectEndsAndLoopingEffectGoesOn) {
-    const unsigned once = audio.playEffect("sound/short.wav");
+    // Started together: when the one-shot has ended, the looping one has reached its end too.
     const unsigned looping = audio.playEffect("sound/short.wav", true);
-    EXPECT_TRUE(audiotest::eventually([&] { return !audio.isEffectPlaying(once); }));
-    std::this_thread::sleep_for(400ms);
+    const unsigned once = audio.playEffect("sound/short.wav");
+    ASSERT_TRUE(testsupport::eventually([&] { return !audio.isEffectPlaying(once); }));
     EXPECT_TRUE(audio.isEffectPlaying(looping));
 }
 
@@ -201,7 +204,7 @@ TEST_F(AudioEngineTest, SoundPlayerStopsOnlyItsOwnSounds) {
     EXPECT_TRUE(player.isPlaying(again));
     EXPECT_TRUE(audio.isEffectPlaying(effect));
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    EXPECT_TRUE(audiotest::eventually([&] { return !player.isPlaying(again); }));
+    EXPECT_TRUE(testsupport::eventually([&] { return !player.isPlaying(again); }));
 }
 
 TEST_F(AudioEngineTest, AudioEngineStopAllLeavesSoundPlayerAlone) {

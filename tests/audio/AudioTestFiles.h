@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
@@ -62,16 +61,5 @@ public:
 private:
     testsupport::TempDir _dir;
 };
-
-// Calls check until it holds or 10 s pass, giving the audio thread time to move on.
-template <typename Check>
-bool eventually(Check check) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!check()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 }  // namespace audiotest

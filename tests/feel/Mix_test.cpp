@@ -4,25 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "resources/SoundIds.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
 constexpr int kSeconds = 30;
@@ -76,14 +73,14 @@ protected:
 
     // The capture's size in bytes, once it has grown past `bytes`.
     std::uintmax_t waitForCapture(std::uintmax_t bytes) const {
-        for (int tries = 0; tries < 60000; ++tries) {
+        std::uintmax_t size = 0;
+        const bool grown = testsupport::eventually([&] {
             std::error_code error;
-            const std::uintmax_t size = std::filesystem::file_size(capture, error);
-            if (!error && size >= bytes) return size;
-            std::this_thread::sleep_for(1ms);
-        }
-        ADD_FAILURE() << "the capture stopped growing";
-        return bytes;
+            size = std::filesystem::file_size(capture, error);
+            return !error && size >= bytes;
+        });
+        EXPECT_TRUE(grown) << "the capture stopped growing";
+        return grown ? size : bytes;
     }
     // `seconds` of output from `start` (a byte offset), skipping the first quarter second.
     std::vector<std::int16_t> captured(std::uintmax_t start, int seconds) const {

@@ -9,6 +9,7 @@
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/HttpClient.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {
@@ -22,16 +23,10 @@ using testsupport::LocalHttpServer;
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Runs the main-thread queue, as the director does each frame, until done() holds (or 30 s pass).
+// Runs the main-thread queue, as the director does each frame, until done() holds.
 template <typename Done>
 bool runFramesUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::MainThreadQueue::instance().runPending();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
+    return testsupport::eventually(done, testsupport::runMainThreadQueue);
 }
 
 HttpReply routes(const HttpExchange& request) {

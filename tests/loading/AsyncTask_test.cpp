@@ -19,26 +19,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // Waits without running any frame, so that nothing reaches the main thread meanwhile.
-template <typename Done>
-bool waitFor(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testsupport::eventually;
 
 class AsyncTaskTest : public testing::Test, public testsupport::GameHarness {
 protected:
-    // Runs frames until `done()` holds.
-    template <typename Done>
-    bool stepUntil(Done done) {
-        return waitFor([&] {
-            step();
-            return done();
-        });
-    }
     const std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -116,7 +100,7 @@ TEST_F(AsyncTaskTest, EarlyProgressArrivesInOrderInTheFirstDelivery) {
         nullptr));
     step();  // and of the task
     task->execute(nullptr);
-    ASSERT_TRUE(waitFor([&] { return published.load(); }));
+    ASSERT_TRUE(eventually([&] { return published.load(); }));
     EXPECT_EQ(first->getReferenceCount(), 2) << "the report holds its object";
     task->onProgress();
     EXPECT_EQ(shown, (std::vector<engine::Ref*>{first.get(), nullptr, second.get()}));
@@ -126,7 +110,7 @@ TEST_F(AsyncTaskTest, EarlyProgressArrivesInOrderInTheFirstDelivery) {
     engine::MainThreadQueue::instance().runPending();
     EXPECT_EQ(shown.size(), 3u);
     finish.set_value();
-    ASSERT_TRUE(waitFor([&] { return task->getReferenceCount() == 1; }));
+    ASSERT_TRUE(eventually([&] { return task->getReferenceCount() == 1; }));
 }
 
 // Without postExecute the worker lets go of the task as soon as its job has returned.
@@ -139,7 +123,7 @@ TEST_F(AsyncTaskTest, TaskWithoutPostIsReleasedByItsWorker) {
     step();  // the pool's reference goes
     ASSERT_EQ(task->getReferenceCount(), 1);
     task->execute(&ran);
-    ASSERT_TRUE(waitFor([&] { return ran && task->getReferenceCount() == 1; }));
+    ASSERT_TRUE(eventually([&] { return ran && task->getReferenceCount() == 1; }));
 }
 
 std::atomic<std::thread::id> gEntryThread;
@@ -153,11 +137,15 @@ TEST(ThreadWapperTest, RunsTheEntryOnAnotherThreadAndSleepsInMicroseconds) {
                                        return nullptr;
                                    }),
               0);
-    ASSERT_TRUE(waitFor([] { return gEntryThread.load() != std::thread::id(); }));
+    ASSERT_TRUE(eventually([] { return gEntryThread.load() != std::thread::id(); }));
     EXPECT_NE(gEntryThread.load(), std::this_thread::get_id());
     const auto before = std::chrono::steady_clock::now();
     msleep(2000);
-    EXPECT_GE(std::chrono::steady_clock::now() - before, 2ms) << "the count is in microseconds";
+    const auto slept = std::chrono::steady_clock::now() - before;
+    // Two milliseconds; a count taken as milliseconds would sleep two seconds. The upper bound
+    // leaves a loaded machine a second of slack.
+    EXPECT_GE(slept, 2ms);
+    EXPECT_LT(slept, 1s) << "the count is in microseconds";
 }
 
 }  // namespace

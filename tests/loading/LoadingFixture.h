@@ -19,18 +19,6 @@ protected:
 
     explicit LoadingTest(Route route) : server(std::move(route)) {}
 
-    // Runs frames until `done()` holds; false after 30 s.
-    template <typename Done>
-    bool stepUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
     std::string url(const std::string& path) const { return server.url(path); }
 
     testsupport::LocalHttpServer server;

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-#include "engine/base/MainThreadQueue.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/render/TextureCache.h"
 #include "resources/Res.h"
+#include "tests/support/Eventually.h"
 
 #include "engine/core/KeyCode.h"
 #include "menus/MenuFixture.h"
@@ -64,11 +62,7 @@ TEST_F(SplashTest, TheMenusImagesAndTheSoundDeviceAreReadyBeforeTheMenuIsMade) {
         return std::all_of(MenuScreen::imagesShown().begin(), MenuScreen::imagesShown().end(),
                            [&](int id) { return cache.getTextureForKey(Res::getInstance()->getImg(id)) != nullptr; });
     };
-    for (int i = 0; i < 2000 && !allCached(); ++i) {
-        engine::MainThreadQueue::instance().runPending();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(allCached());
+    EXPECT_TRUE(testsupport::eventually(allCached, testsupport::runMainThreadQueue));
     EXPECT_NE(splash(), nullptr) << "still on the splash";
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -186,11 +187,7 @@ TEST_F(SettingsTest, WritesReachTheDiskWithoutAFlush) {
     Settings::instance().setIntegerForKey("p_level", 12);
     Settings::instance().deleteValueForKey("p_level");
     Settings::instance().setIntegerForKey("p_level", 13);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (storedText(databasePath())["p_level"] != "13" && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(storedText(databasePath())["p_level"], "13");
+    EXPECT_TRUE(testsupport::eventually([&] { return storedText(databasePath())["p_level"] == "13"; }));
 }
 
 // The writes of the kill test: key k<i % 7> gets a text made from i, then "n" gets i.

@@ -23,6 +23,7 @@
 
 #include "engine/core/KeyCode.h"
 #include "engine/math/Vec2.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -54,6 +55,11 @@ public:
     void step(int frames = 1, float dt = kFrameDt);
     // Runs frames of 1/60 s until `seconds` have passed (rounded up to whole frames).
     void stepSeconds(float seconds);
+    // Runs frames until `done()` holds, for what other threads bring about; false if it never does.
+    template <typename Done>
+    bool stepUntil(Done done) {
+        return eventually(done, [this] { step(); });
+    }
 
     // Touch injection at design points (720 x 1200, origin bottom left).
     void touchDown(const engine::Vec2& point, int id = 0);

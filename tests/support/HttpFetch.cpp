@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
-#include "engine/base/MainThreadQueue.h"
+#include "Eventually.h"
 
 namespace testsupport {
 
 engine::HttpResponse fetchAndWait(engine::HttpClient& client, engine::HttpRequest request) {
-    using namespace std::chrono_literals;
     std::optional<engine::HttpResponse> answer;
     client.send(std::move(request), [&](const engine::HttpResponse& response) { answer = response; });
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
-        engine::MainThreadQueue::instance().runPending();
-        std::this_thread::sleep_for(2ms);
-    }
-    EXPECT_TRUE(answer.has_value()) << "no answer within 60 s";
+    EXPECT_TRUE(eventually([&] { return answer.has_value(); }, runMainThreadQueue)) << "no answer";
     return answer.value_or(engine::HttpResponse{});
 }
 

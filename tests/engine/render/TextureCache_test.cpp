@@ -4,13 +4,13 @@
 
 #include <atomic>
 
-#include <chrono>
 #include <thread>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -39,14 +39,10 @@ protected:
         ASSERT_TRUE(Image(width, height, pixels).saveToPNG((dir.path() / name).string()));
     }
 
-    // Runs main-thread work until `done` holds; bounded so a lost callback fails instead of hanging.
+    // Runs main-thread work until `done` holds.
     template <typename Predicate>
     bool pumpUntil(Predicate done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            engine::MainThreadQueue::instance().runPending();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return testsupport::eventually(done, testsupport::runMainThreadQueue);
     }
 
     testsupport::TempDir dir;
