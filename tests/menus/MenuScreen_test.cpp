@@ -69,13 +69,13 @@ TEST_P(MenuLayoutTest, NodesSitWhereTheTitleScreenPutsThem) {
     BaseLayer* layer = currentLayer();
     ASSERT_NE(layer, nullptr);
 
-    engine::Sprite* background = spriteShowing(layer, 21);
+    engine::Sprite* background = spriteShowing(layer, img::kBgGameplay);
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getPosition(), engine::Vec2(360, 600));
     EXPECT_EQ(background->getLocalZOrder(), -2);
     EXPECT_FLOAT_EQ(background->getScaleX(), 1) << "the backdrop fills the stretched screen";
 
-    engine::Sprite* logo = spriteShowing(layer, 71);
+    engine::Sprite* logo = spriteShowing(layer, img::kLogo);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->getPosition(), engine::Vec2(360, 800));
     EXPECT_EQ(logo->getLocalZOrder(), 1);
@@ -89,7 +89,10 @@ TEST_P(MenuLayoutTest, NodesSitWhereTheTitleScreenPutsThem) {
         int image;
         engine::Vec2 at;
     };
-    const std::vector<Expected> expected{{66, {360, 500}}, {68, {200, 300}}, {67, {360, 300}}, {70, {520, 300}}};
+    const std::vector<Expected> expected{{img::kBtPlay, {360, 500}},
+                                         {img::kBtShare, {200, 300}},
+                                         {img::kBtRate, {360, 300}},
+                                         {img::kBtSoundon, {520, 300}}};
     ASSERT_EQ(childrenOf<MenuItemLabelEx>(buttons()).size(), expected.size());
     for (const Expected& e : expected) {
         MenuItemLabelEx* item = button(e.image);
@@ -141,11 +144,13 @@ TEST_F(MenuScreenTest, GalaxiesAndRocksAreDrawnInOrderAndStandStill) {
         float scale;
     };
     const Galaxy galaxies[] = {{{0, 0.035f}, {300, 1000}, 1.0f}, {{0, 0.04f}, {-200, -200}, 1.3f}, {{0, 0.03f}, {400, 700}, 1.3f}};
+    const int drawnInOrder[] = {img::kGalaxy1, img::kGalaxy2, img::kGalaxy3, img::kRock1,
+                                img::kRock2,   img::kRock3,   img::kRock4,   img::kRock5};
     engine::Random replay(menutest::kSeed);
     for (int i = 0; i < 8; ++i) {
         auto* sprite = static_cast<engine::Sprite*>(records[i]->getChild());
         SCOPED_TRACE(i);
-        EXPECT_TRUE(shows(sprite, i < 3 ? 30 + i : 52 + i - 3));
+        EXPECT_TRUE(shows(sprite, drawnInOrder[i]));
         EXPECT_EQ(sprite->getTag(), i + 1);
         EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0, 0));
         if (i < 3) {
@@ -177,8 +182,8 @@ TEST_F(MenuScreenTest, GalaxiesAndRocksAreDrawnInOrderAndStandStill) {
 TEST_F(MenuScreenTest, SpaceObjectsCrossAndMeteorsFall) {
     showMenu();
     BaseLayer* layer = currentLayer();
-    engine::Sprite* first = spriteShowing(layer, 72);
-    engine::Sprite* second = spriteShowing(layer, 73);
+    engine::Sprite* first = spriteShowing(layer, img::kSpace1);
+    engine::Sprite* second = spriteShowing(layer, img::kSpace2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->getPosition(), engine::Vec2(900, 1400));
@@ -229,13 +234,13 @@ TEST_F(MenuScreenTest, SoundButtonSwitchesIconAndStoredMusicVolume) {
     const engine::Vec2 at = menutest::worldPosition(sound);
 
     EXPECT_EQ(effectsStartedDuring([&] { tap(at); }), 0) << "switching off plays no click";
-    EXPECT_TRUE(shows(icon, 69));
+    EXPECT_TRUE(shows(icon, img::kBtSoundoff));
     EXPECT_FALSE(app->soundIsPlay());
     EXPECT_FLOAT_EQ(settings().getFloatForKey("vmusicapp", -1), 0);
     EXPECT_FALSE(isPlayingBG());
 
     EXPECT_EQ(effectsStartedDuring([&] { tap(at); }), 1) << "the click, before sound is on";
-    EXPECT_TRUE(shows(icon, 70));
+    EXPECT_TRUE(shows(icon, img::kBtSoundon));
     EXPECT_TRUE(app->soundIsPlay());
     EXPECT_FLOAT_EQ(settings().getFloatForKey("vmusicapp", -1), 1);
     EXPECT_TRUE(isPlayingBG());

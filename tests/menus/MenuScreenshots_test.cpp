@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/ScreenshotFixture.h"
+#include "resources/ImageIds.h"
 #include "screens/PauseDialog.h"
 #include "ui/MenuItemLabelEx.h"
 
@@ -18,7 +19,7 @@ namespace {
 class MenuScreenshotTest : public menutest::ScreenshotTest {
 protected:
     void expectMenuArtShown(const engine::Image& menu) {
-        expectShownInFull(menutest::spriteShowing(currentLayer(), 71), menu, 0.4, "logo");
+        expectShownInFull(menutest::spriteShowing(currentLayer(), img::kLogo), menu, 0.4, "logo");
         engine::Menu* buttons = menutest::childrenOf<engine::Menu>(currentLayer()).front();
         for (MenuItemLabelEx* button : menutest::childrenOf<MenuItemLabelEx>(buttons)) {
             expectShownInFull(button, menu, 0.6, "button");
@@ -31,7 +32,7 @@ TEST_P(MenuScreenshotTest, SplashFillsTheFrame) {
     step(9);
     director().pause();  // nothing moves between the frames compared
     const engine::Image splash = shoot("splash");
-    expectShownInFull(menutest::spriteShowing(currentLayer(), 18), splash, 0.9, "splash picture");
+    expectShownInFull(menutest::spriteShowing(currentLayer(), img::kSplash), splash, 0.9, "splash picture");
 }
 
 TEST_P(MenuScreenshotTest, MenuShowsLogoBestScoreAndButtons) {
@@ -60,7 +61,7 @@ TEST_P(MenuScreenshotTest, PauseDialogDimsTheRunAndShowsItsPanel) {
     step(63);
     auto* play = menutest::StandInPlayScreen::create();
     app->switchScreen(play);
-    play->getLayer()->addChild(createSpriteAt(21, {360, 600}, false));
+    play->getLayer()->addChild(createSpriteAt(img::kBgGameplay, {360, 600}, false));
     app->getPhysicsWorld()->setSpeed(0);
     director().pause();
     const engine::Image before = shoot();

@@ -68,7 +68,7 @@ TEST_F(PauseDialogTest, PanelTitleAndButtons) {
     EXPECT_TRUE(dialog->isCancel());
 
     engine::Sprite* bg = panel();
-    EXPECT_TRUE(shows(bg, 63));
+    EXPECT_TRUE(shows(bg, img::kBgSetting));
     EXPECT_EQ(bg->getPosition(), engine::Vec2(360, 600));
     const int w = dialog->getPanelWidth();
     const int h = dialog->getPanelHeight();
@@ -167,10 +167,10 @@ TEST_F(PauseDialogTest, SoundButtonTwiceEndsWithMusicVolumeOne) {
     const engine::Vec2 at = worldPosition(sound);
 
     EXPECT_EQ(effectsStartedDuring([&] { tap(at); }), 0);
-    EXPECT_TRUE(shows(icon, 69));
+    EXPECT_TRUE(shows(icon, img::kBtSoundoff));
     EXPECT_FLOAT_EQ(engine::Settings::instance().getFloatForKey("vmusicapp", -1), 0);
     EXPECT_EQ(effectsStartedDuring([&] { tap(at); }), 1);
-    EXPECT_TRUE(shows(icon, 70));
+    EXPECT_TRUE(shows(icon, img::kBtSoundon));
     EXPECT_FLOAT_EQ(engine::Settings::instance().getFloatForKey("vmusicapp", -1), 1);
     EXPECT_EQ(app->getDialogs().size(), 1u) << "the panel stays open";
     EXPECT_TRUE(director().isPaused());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/AudioDevice.h"
 #include "engine/render/TextureCache.h"
+#include "resources/ImageIds.h"
 #include "resources/Res.h"
 #include "tests/support/Eventually.h"
 
@@ -26,7 +27,7 @@ protected:
 TEST_F(SplashTest, ShowsTheSplashPictureAtTheCentre) {
     ASSERT_NE(splash(), nullptr);
     ASSERT_EQ(app->getScreens().size(), 1u);
-    engine::Sprite* picture = menutest::spriteShowing(currentLayer(), 18);
+    engine::Sprite* picture = menutest::spriteShowing(currentLayer(), img::kSplash);
     ASSERT_NE(picture, nullptr) << "common/splash.jpg";
     EXPECT_EQ(picture->getPosition(), engine::Vec2(360, 600));
     EXPECT_EQ(picture->getLocalZOrder(), 0);
