@@ -6,7 +6,7 @@
 
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {

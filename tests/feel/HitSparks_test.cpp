@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "tests/feel/OffscreenCamera.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {

@@ -15,7 +15,7 @@
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
 #include "tests/feel/OffscreenCamera.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {
@@ -42,14 +42,7 @@ protected:
     // The boss wave of level 5, its boss on its own flight.
     FlyModel* startBossFight() {
         startWithWave();
-        screen->gameLevel = 4;
-        screen->wavesLeft = 1;
-        clearWave();
-        step();
-        screen->waitNextLevel = 0;
-        step();
-        EXPECT_TRUE(wave() && wave()->isBoss());
-        return waveFlies().front();
+        return toBossFight();
     }
 
     // The layer's own children that make up the HUD.

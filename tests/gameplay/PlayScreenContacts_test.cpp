@@ -7,7 +7,7 @@
 
 #include "engine/physics/PhysicsShape.h"
 #include "engine/scene/Sprite.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {
@@ -49,13 +49,7 @@ protected:
 
     // A boss wave, with the boss held at `at`.
     FlyModel* bossAt(const Vec2& at) {
-        screen->gameLevel = 4;
-        screen->wavesLeft = 1;
-        clearWave();
-        step();
-        screen->waitNextLevel = 0;
-        step();
-        FlyModel* boss = firstFly();
+        FlyModel* boss = toBossFight();
         boss->stopAllActions();
         boss->setPosition(at);
         return boss;

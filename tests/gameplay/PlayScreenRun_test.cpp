@@ -3,7 +3,7 @@
 
 #include "gameplay/RunRecord.h"
 #include "screens/MenuScreen.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {

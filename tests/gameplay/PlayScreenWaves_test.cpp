@@ -2,27 +2,12 @@
 #include <vector>
 
 #include "ads/AdvHelper.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {
 
-
-class PlayScreenWavesTest : public PlayScreenTest {
-protected:
-    // Ends the current level: its last wave is emptied and the next frame erases it.
-    void finishLevel() {
-        screen->wavesLeft = 1;
-        clearWave();
-        step();
-    }
-    // Skips the pause between levels and lets the next frame make the next wave.
-    void nextWaveNow() {
-        screen->waitNextLevel = 0;
-        step();
-        ASSERT_NE(wave(), nullptr);
-    }
-};
+using PlayScreenWavesTest = PlayScreenTest;
 
 TEST_F(PlayScreenWavesTest, AnEmptyWaveEndsAndTheNextComesOnTheFollowingFrame) {
     startWithWave();
@@ -89,10 +74,7 @@ TEST_F(PlayScreenWavesTest, LevelFiveIsTheBossAloneAndItsDefeatLeadsToLevelSix) 
 
 TEST_F(PlayScreenWavesTest, TheBossFiresOneVolleyEveryFiveTicksOnFrameForty) {
     startWithWave();
-    screen->gameLevel = 4;
-    finishLevel();
-    nextWaveNow();
-    ASSERT_TRUE(wave()->isBoss());
+    ASSERT_NE(toBossFight(), nullptr);
     shieldPlane();
     std::vector<int> phasesFired;
     std::uint64_t newest = 0;

@@ -12,7 +12,7 @@
 #include "resources/MySprite.h"
 #include "screens/MenuScreen.h"
 #include "screens/PauseDialog.h"
-#include "tests/gameplay/PlayScreenFixture.h"
+#include "tests/support/PlayScreenFixture.h"
 
 namespace playtest {
 namespace {

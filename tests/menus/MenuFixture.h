@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/AppManager.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -57,11 +59,7 @@ inline engine::Vec2 worldPosition(const engine::Node* node) {
 // Stands in for the play screen: something moving on engine actions, and the back key ignored.
 class StandInPlayScreen : public BaseScreen {
 public:
-    static StandInPlayScreen* create() {
-        auto* screen = new StandInPlayScreen();
-        screen->autorelease();
-        return screen;
-    }
+    static StandInPlayScreen* create() { return engine::handOut(new (std::nothrow) StandInPlayScreen()); }
     void onCreateLayer(BaseLayer* layer) override {
         mover = engine::Node::create();
         layer->addChild(mover);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -27,9 +29,7 @@ namespace {
 class DrawProbe : public Node {
 public:
     static DrawProbe* create(std::function<void()> onDraw) {
-        auto* node = new DrawProbe(std::move(onDraw));
-        node->autorelease();
-        return node;
+        return handOut(new (std::nothrow) DrawProbe(std::move(onDraw)));
     }
     void draw(Renderer&, const AffineTransform&) override { _onDraw(); }
 

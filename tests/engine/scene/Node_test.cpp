@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/actions/MoveBy.h"
+#include "engine/base/HandOut.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -24,9 +26,7 @@ namespace {
 class DrawRecorder : public Node {
 public:
     static DrawRecorder* create(std::vector<std::string>& log, std::string name) {
-        auto* node = new DrawRecorder(log, std::move(name));
-        node->autorelease();
-        return node;
+        return handOut(new (std::nothrow) DrawRecorder(log, std::move(name)));
     }
     void draw(Renderer&, const AffineTransform&) override {
         _log.push_back(_name);
@@ -44,9 +44,7 @@ private:
 class LifeRecorder : public Node {
 public:
     static LifeRecorder* create(std::vector<std::string>& log, std::string name) {
-        auto* node = new LifeRecorder(log, std::move(name));
-        node->autorelease();
-        return node;
+        return handOut(new (std::nothrow) LifeRecorder(log, std::move(name)));
     }
     void onEnter() override {
         Node::onEnter();
@@ -318,11 +316,7 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
 // Adds a sibling while its parent's cascade walks the children list.
 class SiblingAdder : public Node {
 public:
-    static SiblingAdder* create() {
-        auto* node = new SiblingAdder();
-        node->autorelease();
-        return node;
-    }
+    static SiblingAdder* create() { return handOut(new (std::nothrow) SiblingAdder()); }
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override {
         Node::updateDisplayedOpacity(parentOpacity);
         if (getParent()) getParent()->addChild(Node::create());

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
+#include "engine/base/HandOut.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Layer.h"
@@ -103,10 +105,7 @@ public:
 class WrappingParallax : public ParallaxNode {
 public:
     static WrappingParallax* create() {
-        auto* node = new WrappingParallax();
-        node->init();
-        node->autorelease();
-        return node;
+        return handOut(new (std::nothrow) WrappingParallax(), &WrappingParallax::init);
     }
 
     // Lifts every child whose world y fell below 0 by 1000, through the protected records.

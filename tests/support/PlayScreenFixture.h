@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/AppManager.h"
+#include "engine/base/HandOut.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsBody.h"
@@ -28,11 +30,7 @@ namespace playtest {
 
 class PlayScreenProbe : public PlayScreen {
 public:
-    static PlayScreenProbe* create() {
-        auto* screen = new PlayScreenProbe();
-        screen->autorelease();
-        return screen;
-    }
+    static PlayScreenProbe* create() { return engine::handOut(new (std::nothrow) PlayScreenProbe()); }
 
     using PlayScreen::bossShootPhase;
     using PlayScreen::countFrame;
@@ -135,6 +133,26 @@ protected:
     // Empties the current wave the way its flies would leave it, so the next frame ends the wave.
     void clearWave() {
         for (FlyModel* fly : waveFlies()) wave()->removeFromNode(fly);
+    }
+    // Ends the current level: its last wave is emptied and the next frame erases it.
+    void finishLevel() {
+        screen->wavesLeft = 1;
+        clearWave();
+        step();
+    }
+    // Skips the pause between levels and lets the next frame make the next wave.
+    void nextWaveNow() {
+        screen->waitNextLevel = 0;
+        step();
+        ASSERT_NE(wave(), nullptr);
+    }
+    // From a wave under way straight to level 5's boss wave; the boss is on its own flight.
+    FlyModel* toBossFight() {
+        screen->gameLevel = 4;
+        finishLevel();
+        nextWaveNow();
+        EXPECT_TRUE(wave() && wave()->isBoss());
+        return wave() && !waveFlies().empty() ? waveFlies().front() : nullptr;
     }
     // Holds every fly of the wave where it is (their flights stop).
     void freezeWave() {
