@@ -1,5 +1,6 @@
 // Starts the game in the page: its flags from the query string, the frame from the viewport, the
 // downloads with progress and readable failures, the saved data in IndexedDB, and the run's report.
+// The sound needs nothing here: the game's audio code resumes its context on the first touch or key.
 'use strict';
 
 const GAME_FILES = ['gnatwing.wasm', 'gnatwing.data', 'gnatwing.js'];
@@ -221,27 +222,6 @@ function mountSavedData() {
   });
 }
 
-// ---- Audio -------------------------------------------------------------------------------------
-
-// Browsers start audio suspended until a gesture; every context made in the page is resumed by one.
-const audioContexts = [];
-function trackAudioContexts() {
-  for (const name of ['AudioContext', 'webkitAudioContext']) {
-    const Native = window[name];
-    if (!Native) continue;
-    window[name] = class extends Native {
-      constructor(...options) {
-        super(...options);
-        audioContexts.push(this);
-      }
-    };
-  }
-  const resume = () => {
-    for (const context of audioContexts) if (context.state === 'suspended') context.resume();
-  };
-  for (const type of ['touchstart', 'pointerdown', 'keydown']) window.addEventListener(type, resume, { capture: true });
-}
-
 // ---- The run -----------------------------------------------------------------------------------
 
 function readReport() {
@@ -287,7 +267,6 @@ async function start() {
   fitCanvas(frame);
   for (const type of ['resize', 'orientationchange']) window.addEventListener(type, () => fitCanvas(frame));
   preventPageGestures();
-  trackAudioContexts();
   window.addEventListener('error', (event) => showFailure(`The game stopped: ${event.message}`));
   window.addEventListener('unhandledrejection', (event) => showFailure(`The game stopped: ${event.reason}`));
   document.addEventListener('visibilitychange', () => persistence.request());

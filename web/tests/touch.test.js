@@ -16,11 +16,27 @@ const DRAG = { from: { x: 360, y: 600 }, by: -110, steps: 10 };
 // A drag moves the plane by 1.5 times the finger's travel.
 const DRAG_FACTOR = 1.5;
 
+// Headless chromium lets audio start before any gesture; a phone's browser does not. So every
+// audio context starts suspended here, as it would there.
+function suspendNewAudioContexts() {
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
+  };
+}
+
+// The game's one audio context (SDL's).
+const audioState = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
+
 let server, browser, page, box;
 before(async () => {
   server = await serve(pageDir);
   browser = await launchBrowser();
   page = await openTab(browser, PHONE);
+  await page.evaluateOnNewDocument(suspendNewAudioContexts);
 });
 after(async () => {
   await browser?.close();
@@ -60,7 +76,10 @@ test('the canvas fills the phone at device pixels, without a stretch', async () 
 
 test('touches play, drag the plane, pause and resume', async () => {
   await waitForShot(page, box, (shot) => shot.share(playButton.box, playButton.colour) > 0.5, { what: 'the menu' });
+  assert.equal(await audioState(), 'suspended', 'no sound before the first touch');
   await tap(playButton.at);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 })
+    .catch(async () => assert.fail(`the first touch should start the sound: ${await audioState()}`));
   const playing = await waitForShot(page, box, hudShows, { what: 'the play screen' });
   for (const [name, part] of Object.entries(hud)) {
     assert.ok(playing.share(part.box, part.colour) >= part.least, `${name}: ${playing.share(part.box, part.colour)}`);
