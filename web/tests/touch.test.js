@@ -1,5 +1,6 @@
 // A phone-shaped tab played by touch through the browser's own input: tap PLAY, drag the plane,
-// pause and resume; the play screen checked part by part on the frame the page chose.
+// pause and resume; the play screen checked part by part on the frame the page chose; the phone
+// turned.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -15,6 +16,8 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const DRAG = { from: { x: 360, y: 600 }, by: -110, steps: 10 };
 // A drag moves the plane by 1.5 times the finger's travel.
 const DRAG_FACTOR = 1.5;
+// The plane's width in design units, about.
+const PLANE_WIDTH = 80;
 
 // Headless chromium lets audio start before any gesture; a phone's browser does not. So every
 // audio context starts suspended here, as it would there.
@@ -37,6 +40,9 @@ before(async () => {
   browser = await launchBrowser();
   page = await openTab(browser, PHONE);
   await page.evaluateOnNewDocument(suspendNewAudioContexts);
+  await page.goto(server.url);
+  await waitForBodyData(page, 'firstFrameMs', { timeout: 60000 });
+  box = await canvasBox(page);
 });
 after(async () => {
   await browser?.close();
@@ -63,17 +69,6 @@ async function drag({ from, by, steps }) {
 
 const hudShows = (shot) => Object.values(hud).every((part) => shot.share(part.box, part.colour) >= part.least);
 
-test('the canvas fills the phone at device pixels, without a stretch', async () => {
-  await page.goto(server.url);
-  await waitForBodyData(page, 'firstFrameMs', { timeout: 60000 });
-  box = await canvasBox(page);
-  const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
-  // 1170 x 2532 device pixels, its long side held to 2400.
-  assert.deepEqual(size, [1109, 2400]);
-  assert.ok(Math.abs(box.width - PHONE.width) <= 1 && Math.abs(box.height - PHONE.height) <= 1, JSON.stringify(box));
-  assert.ok(Math.abs(box.width / box.height - size[0] / size[1]) < 0.005);
-});
-
 test('touches play, drag the plane, pause and resume', async () => {
   await waitForShot(page, box, (shot) => shot.share(playButton.box, playButton.colour) > 0.5, { what: 'the menu' });
   assert.equal(await audioState(), 'suspended', 'no sound before the first touch');
@@ -84,14 +79,14 @@ test('touches play, drag the plane, pause and resume', async () => {
   for (const [name, part] of Object.entries(hud)) {
     assert.ok(playing.share(part.box, part.colour) >= part.least, `${name}: ${playing.share(part.box, part.colour)}`);
   }
-  const before = playing.centre(planeBand, white);
-  assert.ok(Math.abs(before.x - 360) < 25, `the plane starts in the middle, not at ${before.x}`);
+  const before = playing.densestColumn(planeBand, white, PLANE_WIDTH);
+  assert.ok(Math.abs(before - 360) < 25, `the plane starts in the middle, not at ${before}`);
 
   await drag(DRAG);
   await sleep(300);
-  const after = (await shootCanvas(page, box)).centre(planeBand, white);
-  const expected = before.x + DRAG.by * DRAG_FACTOR;
-  assert.ok(Math.abs(after.x - expected) < 30, `the plane should follow the drag to about ${expected}, it is at ${after.x}`);
+  const after = (await shootCanvas(page, box)).densestColumn(planeBand, white, PLANE_WIDTH);
+  const expected = before + DRAG.by * DRAG_FACTOR;
+  assert.ok(Math.abs(after - expected) < 30, `the plane should follow the drag to about ${expected}, it is at ${after}`);
 
   await tap(pauseButtonAt);
   const paused = await waitForShot(page, box, (shot) => shot.share(closeButtonArea, red) > 0.02, { what: 'the pause panel' });

@@ -65,6 +65,21 @@ export class Shot {
     return all ? changed / all : 0;
   }
 
+  // The design x at the middle of what passes `test` in the `span`-wide column of a box that holds
+  // most of it: where a thing of that width is, whatever small bits show elsewhere.
+  densestColumn(box, test, span) {
+    const scale = DESIGN.width / this.png.width;
+    const xs = [];
+    for (const { px, rgb } of this.pixelsIn(box)) if (test(rgb)) xs.push((px + 0.5) * scale);
+    const inWindow = (x) => xs.filter((at) => at >= x && at < x + span);
+    let densest = [];
+    for (let x = box.x; x + span <= box.x + box.width; x += 2) {
+      const found = inWindow(x);
+      if (found.length > densest.length) densest = found;
+    }
+    return densest.length ? densest.reduce((a, b) => a + b, 0) / densest.length : NaN;
+  }
+
   // The design point at the middle of a box's pixels that pass `test`, or null when none does.
   centre(box, test) {
     let sumX = 0, sumY = 0, count = 0;
