@@ -15,6 +15,7 @@
 #include "engine/render/SoftwareRectangleCopy.h"
 #include "engine/render/SoftwareTriangleSplit.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureLimits.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, cons
       _masks(std::make_unique<SdlMaskStack>(renderer)),
       _batch(std::make_unique<Batch>()) {
     SDL_RendererInfo info;
-    _softwareRasteriser = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    _softwareRasteriser = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known) TextureLimits::setMaxSide(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 SdlRenderer::~SdlRenderer() {

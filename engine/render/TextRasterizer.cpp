@@ -1,6 +1,9 @@
 #include "engine/render/TextRasterizer.h"
 
 #include "engine/render/Font.h"
+#include "engine/render/TextureLimits.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -42,26 +45,47 @@ void paintCoverage(Canvas& canvas, const Font::Coverage& coverage, int left, int
     }
 }
 
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The start of `line` that reaches `room` pixels, with the character the edge cuts. A line far
+// wider than the box (a long paste) is never rendered whole: the cut is found by halving.
+std::string visiblePart(const Font& font, const std::string& line, int lineWidth, int room) {
+    if (lineWidth <= room) return line;
+    std::size_t fits = 0, over = line.size();  // character boundaries: the first prefix fits, the second not
+    for (;;) {
+        std::size_t middle = fits + (over - fits) / 2;
+        while (middle > fits && isContinuationByte(line[middle])) --middle;
+        if (middle == fits) {
+            middle = fits + 1;
+            while (middle < over && isContinuationByte(line[middle])) ++middle;
+        }
+        if (middle >= over) return line.substr(0, over);
+        (font.measureWidth(line.substr(0, middle)) <= room ? fits : over) = middle;
+    }
+}
+
 }  // namespace
 
 Image rasterizeText(const TextLayout& layout, const Font& font, const TextPaint& paint, int boxWidth, int boxHeight,
                     int padding) {
-    Canvas canvas{boxWidth, boxHeight,
-                  std::vector<std::uint8_t>(static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight) * 4, 0)};
+    const int width = std::min(boxWidth, TextureLimits::maxSide());
+    const int height = std::min(boxHeight, TextureLimits::maxSide());
+    Canvas canvas{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
     const float innerWidth = static_cast<float>(boxWidth - 2 * padding);
     const float innerHeight = static_cast<float>(boxHeight - 2 * padding);
     const int top = padding + layout.top(innerHeight, paint.vAlignment);
+    const int outline = paint.outlineFont ? paint.outlineFont->getOutline() : 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const int x = padding + layout.lineX(i, innerWidth, paint.hAlignment);
         const int y = top + static_cast<int>(i) * layout.lineHeight;
+        if (y - outline >= height || y + layout.lineHeight + outline <= 0) continue;
+        const std::string line = visiblePart(font, layout.lines[i], layout.lineWidths[i], width - x + outline);
         if (paint.outlineFont) {
-            const int outline = paint.outlineFont->getOutline();
-            paintCoverage(canvas, paint.outlineFont->renderLine(layout.lines[i]), x - outline, y - outline,
-                          paint.outlineColor);
+            paintCoverage(canvas, paint.outlineFont->renderLine(line), x - outline, y - outline, paint.outlineColor);
         }
-        paintCoverage(canvas, font.renderLine(layout.lines[i]), x, y, paint.textColor);
+        paintCoverage(canvas, font.renderLine(line), x, y, paint.textColor);
     }
-    return Image(boxWidth, boxHeight, std::move(canvas.pixels));
+    return Image(width, height, std::move(canvas.pixels));
 }
 
 }  // namespace engine

@@ -18,8 +18,9 @@ struct TextPaint {
     TextVAlignment vAlignment = TextVAlignment::Top;
 };
 
-// `box` is the image size; the text sits inside it `padding` pixels from each edge (room for the
-// outline). Lines outside the box are cut off.
+// The text sits inside a box `padding` pixels from each edge (room for the outline); the image is
+// the box, cut at its right and bottom to the largest texture the renderer takes. Text outside the
+// image is cut off and never rendered.
 Image rasterizeText(const TextLayout& layout, const Font& font, const TextPaint& paint, int boxWidth, int boxHeight,
                     int padding);
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/base/HandOut.h"
+#include "engine/base/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextRasterizer.h"
@@ -120,7 +121,16 @@ Texture2D* Label::getTexture() {
     if (!_font || _layout.lines.empty() || width == 0 || height == 0) return nullptr;
     const TextPaint paint{_textColor, _outlineColor, _outlineFont, _hAlignment, _vAlignment};
     _texture = Texture2D::createWithImage(rasterizeText(_layout, *_font, paint, width, height, padding()));
+    if (_texture) reportClipping(*_texture);
     return _texture.get();
+}
+
+void Label::reportClipping(const Texture2D& texture) {
+    const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
+    if (_clippingReported || (width >= pixels(_contentSize.width) && height >= pixels(_contentSize.height))) return;
+    _clippingReported = true;
+    log("Label: text of %d x %d pixels is clipped to %d x %d, the largest texture the renderer takes",
+        pixels(_contentSize.width), pixels(_contentSize.height), width, height);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -65,7 +65,8 @@ public:
     int getLineHeight() const { return _layout.lineHeight; }
     // Width of line `index` of the laid-out text; 0 past the last line.
     int getLineWidth(std::size_t index) const { return index < _layout.lineWidths.size() ? _layout.lineWidths[index] : 0; }
-    // The painted text (made on demand); null while there is nothing to show.
+    // The painted text (made on demand); null while there is nothing to show. Never larger than
+    // the largest texture the renderer takes: text past it is clipped, which is logged once.
     Texture2D* getTexture();
 
     void setBlendMode(BlendMode blend) { _blend = blend; }
@@ -79,6 +80,7 @@ protected:
 private:
     void relayout();
     int padding() const;
+    void reportClipping(const Texture2D& texture);
 
     std::string _text;
     std::string _fontFile;
@@ -98,6 +100,7 @@ private:
     TextLayout _layout;
     RefPtr<Texture2D> _texture;
     bool _textureDirty = true;
+    bool _clippingReported = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     static TextFieldExTTF* textFieldWithPlaceHolderExtra(const std::string& placeHolder, const std::string& fontName,
                                                          float fontSize, TextFieldLayer* layer);
 
-    // -1: no limit.
+    // Fields take names and short messages; a pasted document stops at the default. -1: no limit.
+    static constexpr int kDefaultMaxChar = 1000;
     void setMaxChar(int n) { maxChar = n; }
     int getMaxChar() const { return maxChar; }
     void setActionDone(ActionDone callback) { actionDone = std::move(callback); }
@@ -42,6 +43,6 @@ private:
     void updateLayer();
 
     TextFieldLayer* layer = nullptr;  // the box that owns the field
-    int maxChar = -1;
+    int maxChar = kDefaultMaxChar;
     ActionDone actionDone;
 };

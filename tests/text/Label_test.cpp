@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureLimits.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -165,6 +167,28 @@ TEST_F(LabelTest, TextColourAndOutline) {
     EXPECT_GT(white, 20);
     outlined->disableOutline();
     EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
+}
+
+// A 100 KB paste on one line is 1.4 million pixels wide; a thousand lines are 35,000 high.
+TEST_F(LabelTest, TextPastTheLargestTextureIsClippedAndSaysSoOnce) {
+    const int maxSide = engine::TextureLimits::maxSide();
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += "W\n";
+    for (const std::string& text : {std::string(100000, 'W'), lines}) {
+        testsupport::LogCapture log;
+        Label* label = make(text);
+        const Size box = label->getContentSize();
+        ASSERT_GT(std::max(box.width, box.height), maxSide);
+        engine::Texture2D* texture = label->getTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), std::min(static_cast<int>(std::ceil(box.width)), maxSide));
+        EXPECT_EQ(texture->getPixelsHigh(), std::min(static_cast<int>(std::ceil(box.height)), maxSide));
+        const Ink ink = inkOf(*label);
+        EXPECT_GT(std::max(ink.maxX, ink.maxY), maxSide - 50) << "the text runs up to the cut";
+        label->setTextColor({255, 0, 0, 255});
+        label->getTexture();
+        EXPECT_EQ(log.count("is clipped to"), 1u);
+    }
 }
 
 TEST_F(LabelTest, FontsAreCachedPerFileSizeAndOutline) {

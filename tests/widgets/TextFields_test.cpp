@@ -8,6 +8,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/render/TextureLimits.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
@@ -44,6 +45,22 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(TextFieldsTest, APastedDocumentStopsAtTheDefaultLimitUnlessTheCallerRaisesIt) {
+    TextFieldLayer* box = addBox(lineBox(600, TextHAlignment::Left), {0, 0});
+    TextFieldExTTF* field = box->getTextFieldTTF();
+    field->attachWithIME();
+    const std::string document(100000, 'a');
+    type(document);
+    EXPECT_EQ(field->getCharCount(), static_cast<std::size_t>(TextFieldExTTF::kDefaultMaxChar));
+    field->clearText();
+    box->setMaxChar(-1);
+    type(document);
+    EXPECT_EQ(field->getCharCount(), document.size());
+    engine::Texture2D* painted = field->getTexture();
+    ASSERT_NE(painted, nullptr);
+    EXPECT_EQ(painted->getPixelsWide(), engine::TextureLimits::maxSide());
+}
 
 TEST_F(TextFieldsTest, TheLimitCountsCharactersAndHoldsForPastedText) {
     TextFieldLayer* box = addBox(lineBox(600, TextHAlignment::Left), {0, 0});
