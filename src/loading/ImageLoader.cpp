@@ -171,8 +171,19 @@ void ImageLoader::cancel(bool downloadInFlight) {
 void ImageLoader::processDataNew(bool fromDownload, const std::string& path) {
     if (!target) return end();
     if (isCircle == 0) return processImageNormalNew(fromDownload, path);
-    processImageCircleNew(fromDownload, path);
-    end();
+    if (processImageCircleNew(fromDownload, path)) end();
+}
+
+// A broken cache file is dropped and the picture downloaded within the same request, as if it had
+// never been cached; a download that stored a file which then does not load has failed.
+void ImageLoader::replaceBrokenFile(bool fromDownload, const std::string& path) {
+    dropBrokenFile(path);
+    if (fromDownload || cancelled || !target) {
+        if (onFail && !cancelled) onFail();
+        return end();
+    }
+    setCallbackImageExit();
+    ManagerImageLoader::getInstance()->addImgLoaderToQueue(this);
 }
 
 void ImageLoader::processImageNormalNew(bool fromDownload, const std::string& path) {
@@ -185,7 +196,7 @@ void ImageLoader::processImageNormalNew(bool fromDownload, const std::string& pa
 }
 
 void ImageLoader::applyTexture(engine::Texture2D* texture, bool fromDownload, const std::string& path) {
-    if (!texture) dropBrokenFile(path);
+    if (!texture) return replaceBrokenFile(fromDownload, path);
     auto* sprite = dynamic_cast<engine::Sprite*>(target);
     if (texture && sprite && (inScene || !fromDownload)) {
         sprite->setTexture(path);
@@ -199,16 +210,20 @@ void ImageLoader::applyTexture(engine::Texture2D* texture, bool fromDownload, co
     end();
 }
 
-void ImageLoader::processImageCircleNew(bool fromDownload, const std::string& path) {
-    if (!target || (fromDownload && !inScene)) return;
+bool ImageLoader::processImageCircleNew(bool fromDownload, const std::string& path) {
+    if (!target || (fromDownload && !inScene)) return true;
     callOnLoaded(path);
     auto* clip = dynamic_cast<engine::ClippingNode*>(target);
     engine::Sprite* picture = clip ? firstSpriteChild(clip) : nullptr;
-    if (!picture) return;
-    if (!engine::TextureCache::getInstance().addImage(path)) return dropBrokenFile(path);
+    if (!picture) return true;
+    if (!engine::TextureCache::getInstance().addImage(path)) {
+        replaceBrokenFile(fromDownload, path);
+        return false;
+    }
     picture->setTexture(path);
     const engine::Size size = picture->getContentSize();
     if (hasArea(size)) picture->setScale(std::min(boxWidth / size.width, boxWidth / size.height));
+    return true;
 }
 
 void ImageLoader::callOnLoaded(const std::string& path) {

@@ -52,7 +52,9 @@ private:
                      const engine::Size& box, int scaleType, Callback onStart, Callback onFail, LoadedCallback onLoaded);
     void processDataNew(bool fromDownload, const std::string& path);
     void processImageNormalNew(bool fromDownload, const std::string& path);
-    void processImageCircleNew(bool fromDownload, const std::string& path);
+    // False when the picture did not load and the loader goes on with it.
+    bool processImageCircleNew(bool fromDownload, const std::string& path);
+    void replaceBrokenFile(bool fromDownload, const std::string& path);
     void applyTexture(engine::Texture2D* texture, bool fromDownload, const std::string& path);
     void callOnLoaded(const std::string& path);
     void finishDownload();

@@ -239,16 +239,45 @@ TEST_F(ImageLoaderTest, AFailedDownloadCallsOnFailOnceAndKeepsNothing) {
     }
 }
 
-TEST_F(ImageLoaderTest, ACachedFileThatNoLongerDecodesIsDroppedAndTheSpriteKept) {
+// The broken file goes and the same request downloads the picture; when that fails too, the
+// failure call-back runs and the sprite keeps what it showed.
+TEST_F(ImageLoaderTest, ACachedFileThatNoLongerDecodesIsDroppedAndThePictureDownloaded) {
+    const struct {
+        const char* address;
+        int width;
+        int loaded, fails;
+    } cases[] = {{"/wide.png", 200, 1, 0}, {"/missing.png", 10, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string path = ImageCache::pathFor(url(c.address));
+        engine::FileUtils::instance().createDirectory(path.substr(0, path.rfind('/')));
+        engine::FileUtils::instance().writeDataToFile({'b', 'a', 'd'}, path);
+        engine::Sprite* sprite = spriteOnScreen();
+        Calls calls;
+        load(c.address, sprite, calls);
+        ASSERT_TRUE(stepUntil([&] { return calls.loaded + calls.fails > 0; }));
+        settle();
+        EXPECT_EQ(widthOf(sprite), c.width);
+        EXPECT_EQ(calls.loaded, c.loaded);
+        EXPECT_EQ(calls.fails, c.fails);
+        EXPECT_EQ(cached(c.address), c.loaded == 1);
+    }
+    EXPECT_EQ(server.received().size(), 2u);
+}
+
+TEST_F(ImageLoaderTest, ABrokenCachedRoundPictureIsDownloadedAgain) {
     const std::string path = ImageCache::pathFor(url("/wide.png"));
-    ASSERT_TRUE(ImageCache::store(pictures().wide, path));
+    engine::FileUtils::instance().createDirectory(path.substr(0, path.rfind('/')));
     engine::FileUtils::instance().writeDataToFile({'b', 'a', 'd'}, path);
-    engine::Sprite* sprite = spriteOnScreen();
+    engine::ClippingNode* clip = Util::createCircleImage(writableDir().withSlash() + "old.png", 50);
+    scene()->addChild(clip);
+    auto* picture = static_cast<engine::Sprite*>(clip->getChildren().front());
     Calls calls;
-    load("/wide.png", sprite, calls);
-    ASSERT_TRUE(stepUntil([&] { return !fs::exists(path); }));
-    step(3);
-    EXPECT_EQ(widthOf(sprite), 10);
+    ImageLoader::loadCircleImage(url("/wide.png"), clip, 50, SCALE_STRETCH, nullptr, [&] { ++calls.fails; },
+                                 [&](engine::Node*, engine::Sprite*) { ++calls.loaded; });
+    ASSERT_TRUE(stepUntil([&] { return widthOf(picture) == 200; }));
+    EXPECT_EQ(calls.loaded, 1);
+    EXPECT_EQ(calls.fails, 0);
 }
 
 class ScratchAppManager : public BaseAppManager {};
