@@ -98,12 +98,16 @@ function showMessage(text, detail) {
     page.message.appendChild(more);
   }
   page.message.hidden = false;
+}
+
+function fail(text, detail) {
+  if (document.body.dataset.failed) return;  // the first failure is the cause; later ones follow from it
   document.body.dataset.failed = '1';
+  showMessage(text, detail);
 }
 
 function showFailure(text) {
-  if (document.body.dataset.failed) return;  // the first failure is the cause; later ones follow from it
-  showMessage(text, keptStderr());
+  fail(text, keptStderr());
 }
 
 function megabytes(bytes) {
@@ -232,10 +236,13 @@ function readReport() {
   }
 }
 
-function finished(code) {
+// A run of a set number of frames is a script's: its last frame stays on the canvas. A player who
+// quit is told how to play again.
+function finished(code, scripted) {
   readReport();
   document.body.dataset.finished = String(code);
   if (code !== 0) showFailure(`The game stopped with an error (code ${code}).`);
+  else if (!scripted) showMessage('The game has ended. Reload the page to play again.');
 }
 
 // The time from the page's start to the end of the game's first frame: the main loop's first
@@ -276,7 +283,7 @@ async function start() {
   try {
     files = await downloadGameFiles();
   } catch (error) {
-    showMessage('Gnatwing could not load its files. Check the connection and reload the page.', error.message);
+    fail('Gnatwing could not load its files. Check the connection and reload the page.', error.message);
     return;
   }
   const script = files['gnatwing.js'];
@@ -304,12 +311,8 @@ var Module = {
     page.loading.hidden = true;
   },
   onAbort: (what) => showFailure(`The game stopped: ${what}`),
-  onExit: (code) => {
-    if (code !== 0) showFailure(`Gnatwing could not start (code ${code}).`);
-    else if (!document.body.dataset.finished) showMessage('The game has ended. Reload the page to play again.');
-  },
   gnatwingPersist: () => persistence.request(),
-  gnatwingFinished: finished,
+  gnatwingFinished: (code) => finished(code, new URLSearchParams(location.search).has('frames')),
 };
 
 start();

@@ -1,5 +1,6 @@
-// What a player sees when the game cannot run: the page's own files missing or cut off, and the
-// game stopping at start. Always a message that says what went wrong, never a blank canvas.
+// What a player sees when the game cannot run or has ended: the page's own files missing or cut off,
+// the game stopping at start, the player quitting. Always a message that says what happened, never a
+// blank canvas.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
@@ -87,4 +88,20 @@ test('a game that stops at start shows its reason', async (t) => {
     assert.equal(await page.evaluate(() => document.body.dataset.finished), failure.code, failure.name);
     await page.close();
   }
+});
+
+test('a player who quits is told how to play again', async (t) => {
+  const server = await serve(pageDir);
+  t.after(() => server.close());
+  const page = await openTab(browser);
+  await page.goto(server.url);
+  await waitForBodyData(page, 'firstFrameMs');
+  // The back key quits from the menu, which follows the one-second splash.
+  await page.waitForFunction(() => performance.now() > Number(document.body.dataset.firstFrameMs) + 2500, { polling: 100 });
+  await page.keyboard.press('Escape');
+  await waitForBodyData(page, 'finished', { value: '0', timeout: 10000 });
+  const message = await page.waitForSelector('#message', { visible: true, timeout: 5000 });
+  assert.match(await message.evaluate((m) => m.textContent), /Reload the page to play again/);
+  assert.equal(await page.evaluate(() => document.body.dataset.failed), undefined);
+  await page.close();
 });
