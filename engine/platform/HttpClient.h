@@ -4,19 +4,18 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
+#include "engine/platform/HttpLimits.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/HttpResponse.h"
 
 namespace engine {
 
-class HttpTransfer;
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
-// Runs HTTP transfers on one network thread, several at a time, and hands every answer to its
-// callback on the main thread through MainThreadQueue. send() may be called from any thread.
+// Runs HTTP transfers, several at a time, and hands every answer to its callback on the main thread
+// through MainThreadQueue. send() may be called from any thread. Natively the transfers run on one
+// network thread through curl; in a browser through its fetch, started on the main thread.
 class HttpClient {
 public:
     // The client the game uses; made on first use, shut down at process exit.
@@ -45,28 +44,22 @@ public:
     std::size_t getMaxBodyBytes() const;
 
     // Aborts unanswered transfers (their callbacks are dropped uncalled, on the calling thread) and
-    // joins the network thread. A later send() starts it again.
+    // stops the network thread. A later send() starts it again.
     void shutdown();
 
 private:
-    void startWorker();
-    void run();
-    bool adoptQueued();
-    void finishCompleted();
-    void finishOverdue(std::chrono::steady_clock::time_point now);
-    void finish(std::unique_ptr<HttpTransfer>& transfer, HttpResponse response);
-    int pollTimeoutMs(std::chrono::steady_clock::time_point now) const;
+    // The platform's transfers in flight (HttpClientNative.cpp, HttpClientWeb.cpp).
+    struct Network;
+
+    // The request's own limits, the client's defaults for those it leaves empty.
+    HttpLimits limitsFor(const HttpRequest& request) const;
 
     mutable std::mutex _mutex;
-    std::vector<std::unique_ptr<HttpTransfer>> _queued;  // guarded by _mutex
-    bool _stopping = false;                               // guarded by _mutex
-    std::chrono::seconds _connectTimeout{30};             // guarded by _mutex
-    std::chrono::seconds _readTimeout{60};                // guarded by _mutex
-    std::chrono::seconds _answerTimeout{180};             // guarded by _mutex
-    std::size_t _maxBodyBytes = kDefaultMaxBodyBytes;     // guarded by _mutex
-    void* _multi = nullptr;  // the curl multi handle; set before the thread starts, cleared after join
-    std::thread _worker;
-    std::vector<std::unique_ptr<HttpTransfer>> _active;  // network thread only while it runs
+    std::chrono::seconds _connectTimeout{30};          // guarded by _mutex
+    std::chrono::seconds _readTimeout{60};             // guarded by _mutex
+    std::chrono::seconds _answerTimeout{180};          // guarded by _mutex
+    std::size_t _maxBodyBytes = kDefaultMaxBodyBytes;  // guarded by _mutex
+    std::unique_ptr<Network> _network;
 };
 
 }  // namespace engine

@@ -6,16 +6,9 @@
 #include <optional>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpLimits.h"
 
 namespace engine {
-
-// What one transfer may take: time to connect, silence, time for the whole answer, body bytes.
-struct HttpLimits {
-    std::chrono::milliseconds connect;
-    std::chrono::milliseconds read;
-    std::chrono::milliseconds answer;
-    std::size_t maxBodyBytes;
-};
 
 // One request on a curl easy handle: its options, the bytes received so far, and when the server
 // last sent any. Lives on HttpClient's network thread; internal to the engine.

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/HttpTransferNative.h"
 
 #include <algorithm>
 #include <string>
