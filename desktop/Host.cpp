@@ -122,9 +122,90 @@ engine::HostRunOptions hostRunOptionsOf(const HostOptions& options, std::uint64_
     return runOptions;
 }
 
-}  // namespace
 
-int runHost(const HostOptions& options, const std::string& invokedAs) {
+// One run, from the set-up to the report. Heap-owned: a browser's frame loop outlives runHost, so
+// the run ends in finish(), called by the host when its loop is over.
+class RunSession {
+public:
+    RunSession(const HostOptions& options, std::uint64_t seed, std::unique_ptr<InputRecorder> recorder,
+               std::unique_ptr<InputReplay> player, std::uint64_t frameLimit, RunFinished finished)
+        : _options(options),
+          _seed(seed),
+          _recorder(std::move(recorder)),
+          _player(std::move(player)),
+          _app(makeHostedApp()),
+          _finished(std::move(finished)) {
+        if (options.autoplay) _app->enableAutoplay();
+        if (options.gallery) _app->startOnGallery();
+        if (options.galleryServer) setGalleryServer(*options.galleryServer);
+        if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
+        // Before the app starts: start-up already asks the platform (the device id).
+        _platform = std::make_unique<DesktopPlatform>(PlatformOptions{
+            options.ads, options.openLinks ? LinkAnswers::Opener(&LinkAnswers::openWithDesktop) : nullptr});
+        _screenshots = std::make_unique<Screenshots>(options.screenshots);
+        _host = std::make_unique<engine::HostApp>(_app->application(), hostRunOptionsOf(options, frameLimit));
+        observe();
+    }
+
+    // The host calls back once the run is over, on the desktop before run() returns.
+    void run() {
+        _host->run([this](int exitCode) { finish(exitCode); });
+    }
+
+private:
+    void observe() {
+        if (_player) {
+            _player->startListening();
+            _host->addFrameObserver(_player.get());
+        }
+        _host->addFrameObserver(_platform.get());
+        if (engine::FrameObserver* pilot = _app->frameObserver()) _host->addFrameObserver(pilot);
+        if (_recorder) {
+            _recorder->startListening();
+            _host->addFrameObserver(_recorder.get());
+        }
+        _host->addFrameObserver(&_stats);
+        _host->addFrameObserver(_screenshots.get());
+        _host->setControlTargets(_app->controlTargets());
+    }
+
+    // The host touches nothing of itself after it has called back, so it can go here.
+    void finish(int exitCode) {
+        const std::uint64_t framesRun = _host->getFramesRun();
+        if (_recorder && !_recorder->finish(framesRun)) {
+            std::fprintf(stderr, "gnatwing: can't write the recording %s\n", _options.recordPath->c_str());
+            exitCode = exitCode == 0 ? 1 : exitCode;
+        }
+        if (exitCode == 0 && _options.reportPath &&
+            !makeReport(*_app, *_platform, framesRun, _seed, _stats).writeTo(*_options.reportPath)) {
+            exitCode = 1;
+        }
+        _player.reset();  // its listeners go before the director is reset
+        _host.reset();    // the director is reset here, while the application still exists
+        for (const std::string& problem : _screenshots->problems()) {
+            std::fprintf(stderr, "gnatwing: screenshot %s\n", problem.c_str());
+            exitCode = exitCode == 0 ? 1 : exitCode;
+        }
+        const RunFinished finished = std::move(_finished);
+        delete this;
+        finished(exitCode);
+    }
+
+    HostOptions _options;
+    std::uint64_t _seed;
+    std::unique_ptr<InputRecorder> _recorder;
+    std::unique_ptr<InputReplay> _player;
+    std::unique_ptr<HostedApp> _app;
+    std::unique_ptr<DesktopPlatform> _platform;
+    FrameStats _stats;
+    std::unique_ptr<Screenshots> _screenshots;
+    std::unique_ptr<engine::HostApp> _host;
+    RunFinished _finished;
+};
+
+// Prepares the run (files, seed, recorder, replay) and hands it to its session, which takes
+// `finished`; or returns the exit code of a run that cannot start, leaving `finished` to the caller.
+int startRun(const HostOptions& options, const std::string& invokedAs, RunFinished& finished) {
     std::optional<InputRecording> replay;
     if (!loadReplay(options, replay)) return 2;
     if (!prepareFiles(options, invokedAs)) return 1;
@@ -139,51 +220,18 @@ int runHost(const HostOptions& options, const std::string& invokedAs) {
             return 1;
         }
     }
+    const std::uint64_t limit = frameLimit(options, replay);
     std::unique_ptr<InputReplay> player;
     if (replay) player = std::make_unique<InputReplay>(std::move(*replay));
+    // Owns itself from here on; it ends in its finish().
+    (new RunSession(options, seed, std::move(recorder), std::move(player), limit, std::move(finished)))->run();
+    return 0;
+}
 
-    std::unique_ptr<HostedApp> app = makeHostedApp();
-    if (options.autoplay) app->enableAutoplay();
-    if (options.gallery) app->startOnGallery();
-    if (options.galleryServer) setGalleryServer(*options.galleryServer);
-    if (options.promoServer) AdvGameHelper::setServer(*options.promoServer);
-    // Before the app starts: start-up already asks the platform (the device id).
-    DesktopPlatform platform({options.ads, options.openLinks ? LinkAnswers::Opener(&LinkAnswers::openWithDesktop) : nullptr});
+}  // namespace
 
-    FrameStats stats;
-    Screenshots screenshots(options.screenshots);
-    int exitCode = 0;
-    {
-        engine::HostApp host(app->application(), hostRunOptionsOf(options, frameLimit(options, replay)));
-        if (player) {
-            player->startListening();
-            host.addFrameObserver(player.get());
-        }
-        host.addFrameObserver(&platform);
-        if (engine::FrameObserver* pilot = app->frameObserver()) host.addFrameObserver(pilot);
-        if (recorder) {
-            recorder->startListening();
-            host.addFrameObserver(recorder.get());
-        }
-        host.addFrameObserver(&stats);
-        host.addFrameObserver(&screenshots);
-        host.setControlTargets(app->controlTargets());
-        host.run([&exitCode](int code) { exitCode = code; });
-        if (recorder && !recorder->finish(host.getFramesRun())) {
-            std::fprintf(stderr, "gnatwing: can't write the recording %s\n", options.recordPath->c_str());
-            exitCode = exitCode == 0 ? 1 : exitCode;
-        }
-        if (exitCode == 0 && options.reportPath &&
-            !makeReport(*app, platform, host.getFramesRun(), seed, stats).writeTo(*options.reportPath)) {
-            exitCode = 1;
-        }
-        player.reset();  // its listeners go before the director is reset
-    }  // the director is reset here, while the application still exists
-    for (const std::string& problem : screenshots.problems()) {
-        std::fprintf(stderr, "gnatwing: screenshot %s\n", problem.c_str());
-        exitCode = exitCode == 0 ? 1 : exitCode;
-    }
-    return exitCode;
+void runHost(const HostOptions& options, const std::string& invokedAs, RunFinished finished) {
+    if (const int exitCode = startRun(options, invokedAs, finished); exitCode != 0) finished(exitCode);
 }
 
 }  // namespace desktop

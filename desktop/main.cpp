@@ -5,6 +5,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/Host.h"
+#include "desktop/RunFinished.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "gnatwing";
@@ -18,5 +19,11 @@ int main(int argc, char** argv) {
         std::fputs(desktop::usageText(program).c_str(), stdout);
         return 0;
     }
-    return desktop::runHost(*parsed.options, program);
+    // Static: a browser's run ends after main() has returned.
+    static int exitCode = 0;
+    desktop::runHost(*parsed.options, program, [](int code) {
+        exitCode = code;
+        desktop::announceRunFinished(code);
+    });
+    return exitCode;
 }
