@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/PersistWritable.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -129,9 +131,16 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
     if (fd < 0) return false;
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        if (isInWritablePath(path)) persistWritableDirectory();
+        return true;
+    }
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool FileUtils::isInWritablePath(const std::string& path) const {
+    return !_writablePath.empty() && path.rfind(_writablePath, 0) == 0;
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {

@@ -28,13 +28,15 @@ public:
     const std::string& getWritablePath() const { return _writablePath; }
     void setWritablePath(std::string path);
     bool createDirectory(const std::string& path) const;
-    // Whole or not at all (temporary file beside the target, then rename); safe from any thread.
+    // Whole or not at all (temporary file beside the target, then rename); safe from any thread. A
+    // file written into the writable directory is handed to the platform to keep.
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool removeFile(const std::string& path) const;
 
 private:
     FileUtils();
+    bool isInWritablePath(const std::string& path) const;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
 };

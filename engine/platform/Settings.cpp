@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PersistWritable.h"
 #include "engine/platform/SettingsDatabase.h"
 
 namespace engine {
@@ -172,6 +173,7 @@ private:
         }
         if (outcome == SettingsDatabase::Outcome::Committed) {
             _committed = upTo;
+            persistWritableDirectory();
         } else {
             keepForRetry(std::move(batch));
             ++_failures;
