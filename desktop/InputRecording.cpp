@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/FloatText.h"
+
 namespace desktop {
 namespace {
 
@@ -41,12 +43,6 @@ std::optional<engine::TouchPhase> phaseNamed(std::string_view name) {
         if (kPhaseNames[i] == name) return static_cast<engine::TouchPhase>(i);
     }
     return std::nullopt;
-}
-
-std::string formatFloat(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 template <typename T>
@@ -143,7 +139,7 @@ private:
         const auto phase = phaseNamed(fields[2]);
         if (!phase) return fail(lineNumber, "unknown touch phase '" + std::string(fields[2]) + "'");
         const auto id = parseNumber<int>(fields[3]);
-        const auto x = parseNumber<float>(fields[4]), y = parseNumber<float>(fields[5]);
+        const auto x = parseFloat(fields[4]), y = parseFloat(fields[5]);
         if (!id || *id < 0 || *id >= kTouchIdCount) {
             return fail(lineNumber, "the touch id must be a whole number from 0 to " + std::to_string(kTouchIdCount - 1) + ", not '" +
                                         std::string(fields[3]) + "'");

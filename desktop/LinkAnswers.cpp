@@ -1,14 +1,7 @@
 #include "desktop/LinkAnswers.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <thread>
-
 #include "desktop/PlatformToast.h"
 #include "engine/base/Log.h"
-
-extern char** environ;
 
 namespace desktop {
 
@@ -49,19 +42,6 @@ bool LinkAnswers::isWebAddress(const std::string& address) {
         if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) return true;
     }
     return false;
-}
-
-void LinkAnswers::openWithDesktop(const std::string& address) {
-    std::string program = "xdg-open";
-    std::string argument = address;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        engine::log("Desktop link: can't start xdg-open");
-        return;
-    }
-    // Reaped off the main thread: the handler may take its time to hand over to a browser.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace desktop

@@ -24,7 +24,8 @@ public:
     void openWeb(const std::string& address);
     void callPhone(const std::string& number);
 
-    // The desktop's URL handler (xdg-open), started without a shell, not waited for.
+    // The desktop's URL handler (xdg-open), started without a shell, not waited for; in a browser a
+    // new tab.
     static void openWithDesktop(const std::string& address);
     static bool isWebAddress(const std::string& address);
 

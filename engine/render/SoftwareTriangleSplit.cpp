@@ -98,7 +98,7 @@ int softwareSplitCount(std::span<const SDL_Vertex> triangles, int textureWidth, 
 
 void splitForSoftwareRasteriser(std::vector<SDL_Vertex>& vertices, std::size_t first, int textureWidth,
                                 int textureHeight) {
-    const std::span<const SDL_Vertex> added(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+    const std::span<const SDL_Vertex> added(vertices.data() + first, vertices.size() - first);
     const int n = softwareSplitCount(added, textureWidth, textureHeight);
     if (n == 1) return;
     const std::vector<SDL_Vertex> whole(added.begin(), added.end());
