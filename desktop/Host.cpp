@@ -13,6 +13,7 @@
 #include "desktop/InputRecorder.h"
 #include "desktop/InputRecording.h"
 #include "desktop/InputReplay.h"
+#include "desktop/RunFinished.h"
 #include "desktop/Screenshots.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -147,6 +148,11 @@ public:
         observe();
     }
 
+    ~RunSession() {
+        _player.reset();  // its listeners go before the director is reset
+        _host.reset();    // the director is reset here, while the application still exists
+    }
+
     // The host calls back once the run is over, on the desktop before run() returns.
     void run() {
         _host->run([this](int exitCode) { finish(exitCode); });
@@ -169,8 +175,17 @@ private:
         _host->setControlTargets(_app->controlTargets());
     }
 
-    // The host touches nothing of itself after it has called back, so it can go here.
+    // The host touches nothing of itself after it has called back, so it can go here; a page keeps
+    // it, and its window with the last frame, for the rest of its life.
     void finish(int exitCode) {
+        exitCode = writeOutcome(exitCode);
+        const RunFinished finished = std::move(_finished);
+        if (!keepsWindowAfterRun()) delete this;
+        finished(exitCode);
+    }
+
+    // The recording, the report and the screenshots' problems; the exit code they leave.
+    int writeOutcome(int exitCode) {
         const std::uint64_t framesRun = _host->getFramesRun();
         if (_recorder && !_recorder->finish(framesRun)) {
             std::fprintf(stderr, "gnatwing: can't write the recording %s\n", _options.recordPath->c_str());
@@ -180,15 +195,11 @@ private:
             !makeReport(*_app, *_platform, framesRun, _seed, _stats).writeTo(*_options.reportPath)) {
             exitCode = 1;
         }
-        _player.reset();  // its listeners go before the director is reset
-        _host.reset();    // the director is reset here, while the application still exists
         for (const std::string& problem : _screenshots->problems()) {
             std::fprintf(stderr, "gnatwing: screenshot %s\n", problem.c_str());
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
-        const RunFinished finished = std::move(_finished);
-        delete this;
-        finished(exitCode);
+        return exitCode;
     }
 
     HostOptions _options;

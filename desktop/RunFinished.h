@@ -6,4 +6,8 @@ namespace desktop {
 // desktop main() returns the code itself; a browser's page hears it (Module.gnatwingFinished).
 void announceRunFinished(int exitCode);
 
+// Whether the window stays once the run is over: a page goes on showing the last frame (closing the
+// window would shrink its canvas to nothing); a desktop window closes with the program.
+bool keepsWindowAfterRun();
+
 }  // namespace desktop
