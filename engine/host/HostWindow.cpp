@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
 #include "engine/base/Log.h"
 #include "engine/core/IMEDispatcher.h"
 #include "engine/host/ControlBindings.h"
 #include "engine/host/Gamepads.h"
+#include "engine/host/WindowPlatform.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -42,8 +41,6 @@ KeyCode toKeyCode(SDL_Keycode key) {
 // A player may add mappings for a controller that SDL does not know, in the writable directory.
 constexpr const char* kGamepadMappingFile = "gamecontrollerdb.txt";
 
-int zoomed(float length, float zoom) { return std::max(1, static_cast<int>(std::lround(length * zoom))); }
-
 }  // namespace
 
 std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Size& frameSize, float zoom,
@@ -64,9 +61,9 @@ std::unique_ptr<HostWindow> HostWindow::open(const std::string& title, const Siz
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
     // No high-density drawable: the frame is drawn at its own size whatever the window's, and a
     // browser page sizes its canvas itself. The presented rectangle is in drawable pixels anyway.
+    const WindowCreation creation = windowCreationFor(frameSize, zoom);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          zoomed(frameSize.width, zoom), zoomed(frameSize.height, zoom),
-                                          SDL_WINDOW_RESIZABLE);
+                                          creation.width, creation.height, creation.flags);
     if (!window) {
         log("Desktop: can't open a window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -214,6 +211,6 @@ void HostWindow::syncTextInput() {
     }
 }
 
-void HostWindow::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+void HostWindow::waitForEvent(int milliseconds) { waitForWindowEvent(milliseconds); }
 
 }  // namespace engine
