@@ -18,8 +18,11 @@ set(GW_WEB_LINK_OPTIONS
   # Eight workers are made before main, so the first threads start without waiting for the
   # browser; more are made when the game asks for them.
   -sPTHREAD_POOL_SIZE=8
+  # Growth is allowed (emscripten warns that the JavaScript side of shared memory then re-reads
+  # its views); running out of memory in the middle of a run would be worse.
   -sINITIAL_MEMORY=268435456
   -sALLOW_MEMORY_GROWTH=1
+  -Wno-pthreads-mem-growth
   -sFETCH=1
   -lidbfs.js
   -sFORCE_FILESYSTEM=1
