@@ -72,7 +72,10 @@ void HttpFetch::start(Finished finished) {
     attributes.userData = this;
     attributes.onsuccess = &HttpFetch::onSuccess;
     attributes.onerror = &HttpFetch::onError;
-    attributes.onprogress = &HttpFetch::onProgress;
+    // Headers and body bytes are the server's signs of life; the browser may hold small pieces of a
+    // body back, but it tells when the headers are in.
+    attributes.onprogress = &HttpFetch::onActivity;
+    attributes.onreadystatechange = &HttpFetch::onActivity;
     _fetch = emscripten_fetch(&attributes, _request.url.c_str());
     if (!_fetch) return finish(failed("The browser refused the request for " + _request.url));
     armTimer();
@@ -86,6 +89,7 @@ void HttpFetch::abandon() {
 HttpFetch::Clock::time_point HttpFetch::deadline() const { return std::min(_answerDeadline, _lastActivity + _limits.read); }
 
 void HttpFetch::armTimer() {
+    if (_timer != 0) emscripten_clear_timeout(_timer);
     const auto wait = std::chrono::duration<double, std::milli>(deadline() - Clock::now()).count();
     _timer = emscripten_set_timeout(&HttpFetch::onTimer, std::max(wait, 0.0) + 1.0, this);
 }
@@ -103,10 +107,12 @@ void HttpFetch::onTimer(void* self) {
     transfer.finish(transfer.failed("Read time-out: nothing received for " + milliseconds(transfer._limits.read)));
 }
 
-void HttpFetch::onProgress(emscripten_fetch_t* fetch) {
+void HttpFetch::onActivity(emscripten_fetch_t* fetch) {
     HttpFetch& transfer = *owner(fetch);
     if (transfer._done) return;
     transfer._lastActivity = Clock::now();
+    // The silence now ends earlier than the timer was set for.
+    transfer.armTimer();
     // totalBytes is the announced length (0 when unknown), dataOffset what has arrived so far.
     if (fetch->totalBytes > transfer._limits.maxBodyBytes || fetch->dataOffset > transfer._limits.maxBodyBytes) {
         transfer.finish(transfer.failed(transfer.bodyLimitText()));

@@ -40,7 +40,7 @@ private:
     std::string bodyLimitText() const;
     static void onSuccess(emscripten_fetch_t* fetch);
     static void onError(emscripten_fetch_t* fetch);
-    static void onProgress(emscripten_fetch_t* fetch);
+    static void onActivity(emscripten_fetch_t* fetch);
     static void onTimer(void* self);
 
     HttpRequest _request;
