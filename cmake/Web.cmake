@@ -23,7 +23,10 @@ set(GW_WEB_LINK_OPTIONS
   -sINITIAL_MEMORY=268435456
   -sALLOW_MEMORY_GROWTH=1
   -Wno-pthreads-mem-growth
+  # The game's downloads only, without the fetch library's own IndexedDB cache (which would also
+  # hold up the start while it opens its database).
   -sFETCH=1
+  -sFETCH_SUPPORT_INDEXEDDB=0
   -lidbfs.js
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
