@@ -30,17 +30,26 @@ async function messageOf(page) {
   return text;
 }
 
-// The page served from a copy without `missing`, or with the download of `cut` failing in the network.
-async function failedLoadMessage({ missing = [], cut }) {
+// The page served from a copy without `missing`, with the download of `cut` failing in the network,
+// or with the answer for `held` never coming (the page's clock then runs ahead to its time-out).
+async function failedLoadMessage({ missing = [], cut, held }) {
   const copy = pageCopyWithout(missing);
   const server = await serve(copy.dir);
   const page = await openTab(browser);
   try {
-    if (cut) {
+    if (cut || held) {
       await page.setRequestInterception(true);
-      page.on('request', (request) => (request.url().endsWith(cut) ? request.abort('connectionreset') : request.continue()));
+      page.on('request', (request) => {
+        const url = request.url();
+        if (cut && url.endsWith(cut)) request.abort('connectionreset');
+        else if (!(held && url.endsWith(held))) request.continue();
+      });
     }
     await page.goto(server.url);
+    if (held) {
+      const client = await page.createCDPSession();
+      await client.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    }
     return await messageOf(page);
   } finally {
     await page.close();
@@ -54,6 +63,7 @@ const LOAD_FAILURES = [
   { name: 'no wasm file', missing: ['gnatwing.wasm'], says: ['gnatwing.wasm', '404'] },
   { name: 'no script', missing: ['gnatwing.js'], says: ['gnatwing.js', '404'] },
   { name: 'the data download cut off', cut: 'gnatwing.data', says: ['gnatwing.data', 'download failed'] },
+  { name: 'no answer for the wasm file', held: 'gnatwing.wasm', says: ['gnatwing.wasm', 'no answer for 30 s'] },
 ];
 
 for (const failure of LOAD_FAILURES) {
