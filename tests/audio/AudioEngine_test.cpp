@@ -61,6 +61,7 @@ TEST_F(AudioEngineTest, MusicPlayedOnceEndsWhileLoopingMusicGoesOn) {
     // ends: the music has reached its end by then and goes on.
     audio.playBackgroundMusic("sound/short.wav", true);
     const unsigned trackLength = audio.playEffect("sound/short.wav");
+    ASSERT_TRUE(audio.isEffectPlaying(trackLength));
     ASSERT_TRUE(testsupport::eventually([&] { return !audio.isEffectPlaying(trackLength); }));
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
 }
@@ -107,6 +108,7 @@ TEST_F(AudioEngineTest, OneShotEffectEndsAndLoopingEffectGoesOn) {
     // Started together: when the one-shot has ended, the looping one has reached its end too.
     const unsigned looping = audio.playEffect("sound/short.wav", true);
     const unsigned once = audio.playEffect("sound/short.wav");
+    ASSERT_TRUE(audio.isEffectPlaying(once));
     ASSERT_TRUE(testsupport::eventually([&] { return !audio.isEffectPlaying(once); }));
     EXPECT_TRUE(audio.isEffectPlaying(looping));
 }
