@@ -39,9 +39,14 @@ async function browserRun(browser, url) {
   const report = await finishedReport(page, RUN_TIMEOUT_MS);
   const firstFrameMs = Number(await page.evaluate(() => document.body.dataset.firstFrameMs));
   // Bytes on the wire (bodies as served, gzipped) and as decoded, per file of the page's origin.
-  const transfers = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-    .filter((entry) => entry.name.startsWith(location.origin))
-    .map((entry) => ({ name: new URL(entry.name).pathname.split('/').pop() || 'index.html', wire: entry.encodedBodySize, decoded: entry.decodedBodySize })));
+  const transfers = await page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return entries.filter((entry) => entry.name.startsWith(location.origin)).map((entry) => ({
+      name: new URL(entry.name).pathname.split('/').pop() || 'index.html',
+      wire: entry.encodedBodySize,
+      decoded: entry.decodedBodySize,
+    }));
+  });
   await page.close();
   return { frameMs: report.frame_ms, firstFrameMs, transfers };
 }

@@ -144,7 +144,9 @@ async function download(name, progress) {
   };
   try {
     const response = await fetch(name, { signal: abort.signal, cache: 'no-store' });
-    if (!response.ok) throw new DownloadError(`${name}: the server answered ${response.status} ${response.statusText}`.trim());
+    if (!response.ok) {
+      throw new DownloadError(`${name}: the server answered ${response.status} ${response.statusText}`.trim());
+    }
     const total = decodedLength(response);
     const reader = response.body.getReader();
     const chunks = [];
@@ -270,7 +272,8 @@ function startScript(url) {
 
 async function start() {
   const query = new URLSearchParams(location.search);
-  const frame = chooseFrame(query, { width: window.innerWidth, height: window.innerHeight, pixelRatio: window.devicePixelRatio || 1 });
+  const viewport = { width: window.innerWidth, height: window.innerHeight, pixelRatio: window.devicePixelRatio || 1 };
+  const frame = chooseFrame(query, viewport);
   fitCanvas(frame);
   for (const type of ['resize', 'orientationchange']) window.addEventListener(type, () => fitCanvas(frame));
   preventPageGestures();
