@@ -15,7 +15,8 @@ export const soundButton = { box: { x: 490, y: 270, width: 60, height: 60 }, at:
 // The play screen's head-up display: heart, health bar, level and score labels, pause button.
 export const hud = {
   heart: { box: { x: 12, y: 1130, width: 40, height: 40 }, colour: red, least: 0.1 },
-  healthBar: { box: { x: 90, y: 1143, width: 180, height: 14 }, colour: colouredNear(120, 35), least: 0.5 },
+  // Its left end: the green fill shrinks to the left as the plane loses health.
+  healthBar: { box: { x: 90, y: 1143, width: 60, height: 14 }, colour: colouredNear(120, 35), least: 0.5 },
   level: { box: { x: 30, y: 1085, width: 155, height: 35 }, colour: light, least: 0.12 },
   score: { box: { x: 30, y: 1015, width: 160, height: 35 }, colour: light, least: 0.12 },
   pause: { box: { x: 625, y: 1105, width: 50, height: 50 }, colour: colouredNear(210, 25), least: 0.4 },
