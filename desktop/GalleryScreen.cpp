@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/AppManager.h"
+#include "desktop/DemoLabel.h"
 #include "desktop/GalleryEntries.h"
 #include "engine/base/HandOut.h"
 #include "engine/scene/Label.h"
@@ -11,15 +12,12 @@
 #include "engine/ui/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "framework/BaseLayer.h"
-#include "resources/FontNames.h"
 #include "resources/MySprite.h"
 #include "ui/MenuItemLabelEx.h"
-#include "util/Util.h"
 
 namespace desktop {
 namespace {
 
-constexpr const char* kFont = fonts::kArial;
 constexpr float kTitleSize = 44;
 constexpr float kButtonTextSize = 28;
 constexpr int kImageButton = 7;  // "common/bt_bg1.png"
@@ -40,18 +38,10 @@ constexpr float kFirstRowY = 1030;
 constexpr float kLastRowLowestY = 70;
 constexpr float kRowStep = 86;
 
-engine::Label* textAt(const std::string& text, float size, const engine::Color3B& colour, const engine::Vec2& at) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
-    label->setColor(colour);
-    label->setPosition(at);
-    Util::reScaleSprite(label);
-    return label;
-}
-
 engine::Node* buttonFace(const std::string& text) {
     engine::Scale9Sprite* face = MySprite::createUiScale(kButtonCapInsets, kImageButton);
     face->setContentSize(kButtonSize);
-    face->addChild(textAt(text, kButtonTextSize, kButtonTextColour, {kButtonSize.width / 2, kButtonSize.height / 2}));
+    face->addChild(demoLabel(text, kButtonTextSize, kButtonTextColour, {kButtonSize.width / 2, kButtonSize.height / 2}));
     return face;
 }
 
@@ -68,8 +58,8 @@ engine::Vec2 GalleryScreen::buttonPosition(int index, int count) {
 
 void GalleryScreen::onCreateLayer(BaseLayer* layer) {
     layer->addChild(engine::LayerColor::create(kBackground));
-    layer->addChild(textAt(kTitle, kTitleSize, kTitleColour, kTitlePosition));
-    engine::Label* hint = textAt(kHint, kHintSize, kHintColour, kHintPosition);
+    layer->addChild(demoLabel(kTitle, kTitleSize, kTitleColour, kTitlePosition));
+    engine::Label* hint = demoLabel(kHint, kHintSize, kHintColour, kHintPosition);
     hint->setAlignment(engine::TextHAlignment::Center);
     hint->setName(kHintName);
     layer->addChild(hint);

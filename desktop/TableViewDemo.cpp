@@ -7,13 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "resources/FontNames.h"
 #include "util/Util.h"
 #include "widgets/MultiColumnTableView.h"
 
 namespace desktop {
 namespace {
 
-constexpr const char* kFont = "fonts/arial.ttf";
+constexpr const char* kFont = fonts::kArial;
 const engine::Size kCellSize{160, 100};
 const engine::Size kViewSize{720, 900};
 constexpr float kViewY = 120;

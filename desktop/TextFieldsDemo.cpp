@@ -2,21 +2,21 @@
 
 #include <new>
 
+#include "desktop/DemoLabel.h"
 #include "engine/base/HandOut.h"
 #include "engine/core/Touch.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "resources/FontNames.h"
 #include "resources/ImageIds.h"
 #include "resources/MySprite.h"
-#include "util/Util.h"
 #include "widgets/TextFieldLayer.h"
 #include "widgets/TextFieldManager.h"
 
 namespace desktop {
 namespace {
 
-constexpr const char* kFont = "fonts/arial.ttf";
+constexpr const char* kFont = fonts::kArial;
 constexpr float kFontSize = 30;
 constexpr float kBoxWidth = 460;
 constexpr float kBoxX = 130;
@@ -31,14 +31,6 @@ const engine::Color4B kPlaceholder{140, 140, 150, 255};
 const engine::Color4B kText{20, 24, 36, 255};
 const engine::Color3B kTitleColour{40, 45, 50};
 const engine::Color3B kHintColour{110, 116, 128};
-
-engine::Label* labelAt(const std::string& text, float size, const engine::Color3B& colour, const engine::Vec2& at) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
-    label->setColor(colour);
-    label->setPosition(at);
-    Util::reScaleSprite(label);
-    return label;
-}
 
 const char* imagePath(int imageId) {
     // Loads the packed image into the texture cache under its path, where the box frames look.
@@ -72,8 +64,8 @@ bool TextFieldsDemo::init() {
     panel->setContentSize(kPanel.size);
     panel->setPosition(kPanel.getMidX(), kPanel.getMidY());
     root->addChild(panel);
-    root->addChild(labelAt("Text fields", 34, kTitleColour, kTitlePosition));
-    root->addChild(labelAt("Esc closes the keyboard, then the form", 24, kHintColour, kHintPosition));
+    root->addChild(demoLabel("Text fields", 34, kTitleColour, kTitlePosition));
+    root->addChild(demoLabel("Esc closes the keyboard, then the form", 24, kHintColour, kHintPosition));
 
     _manager = TextFieldManager::create(root);
     // The box with focus shows the bright frame; the others the quieter one.
