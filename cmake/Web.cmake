@@ -13,8 +13,8 @@ endif()
 # Where the page is assembled: gnatwing.js, .wasm, .worker.js and .data land here.
 set(GW_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
 
-# Link options of the page's program, gnatwing.js.
-set(GW_WEB_LINK_OPTIONS
+# Link options of every browser program: threads, memory and the browser's fetch.
+set(GW_WEB_RUNTIME_LINK_OPTIONS
   # Eight workers are made before main, so the first threads start without waiting for the
   # browser; more are made when the game asks for them.
   -sPTHREAD_POOL_SIZE=8
@@ -27,10 +27,14 @@ set(GW_WEB_LINK_OPTIONS
   # hold up the start while it opens its database).
   -sFETCH=1
   -sFETCH_SUPPORT_INDEXEDDB=0
+  -sENVIRONMENT=web,worker)
+
+# And of the game's page, gnatwing.js: the file system the page mounts and syncs, and the assets.
+set(GW_WEB_LINK_OPTIONS
+  ${GW_WEB_RUNTIME_LINK_OPTIONS}
   -lidbfs.js
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  -sENVIRONMENT=web,worker
   # What SDL2's browser audio calls from its inline JavaScript (emscripten's own SDL2 asks for
   # them); named in a file, since their names begin with a dollar sign.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/WebLibraryFunctions.json"
