@@ -12,6 +12,9 @@ namespace {
 
 // All header lines of an answer, as the libcurl client allows.
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+// The fetch's ready states (those of XMLHttpRequest) from which the server has answered, and done.
+constexpr unsigned short kHeadersReceived = 2;
+constexpr unsigned short kDone = 4;
 
 // emscripten_fetch_close() of this emscripten forgets a request in flight without stopping it, and
 // the request would later write into the freed fetch: abort it first.
@@ -109,7 +112,8 @@ void HttpFetch::onTimer(void* self) {
 
 void HttpFetch::onActivity(emscripten_fetch_t* fetch) {
     HttpFetch& transfer = *owner(fetch);
-    if (transfer._done) return;
+    // Before the headers (the request being opened and sent) nothing came from the server.
+    if (transfer._done || fetch->readyState < kHeadersReceived) return;
     transfer._lastActivity = Clock::now();
     // The silence now ends earlier than the timer was set for.
     transfer.armTimer();
@@ -176,7 +180,7 @@ void HttpFetch::close() {
     if (_timer != 0) emscripten_clear_timeout(_timer);
     _timer = 0;
     if (!_fetch) return;
-    if (_fetch->readyState != 4) gw_abort_fetch(_fetch->id);
+    if (_fetch->readyState != kDone) gw_abort_fetch(_fetch->id);
     emscripten_fetch_t* fetch = _fetch;
     _fetch = nullptr;
     emscripten_fetch_close(fetch);

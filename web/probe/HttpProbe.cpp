@@ -1,5 +1,5 @@
 // The engine's HTTP client alone in a page, for the browser tests: every argument is one request,
-// "NAME METHOD URL MAX_BODY READ_MS ANSWER_MS" (0: the client's default; METHOD GET, POST, or
+// "NAME METHOD URL MAX_BODY CONNECT_MS READ_MS ANSWER_MS" (0: the client's default; METHOD GET, POST, or
 // WORKER for a GET sent from another thread). Each answer is printed as it comes, in the order the
 // client hands them to the main thread, then "done" once every request has had its one answer.
 #include <emscripten/emscripten.h>
@@ -32,11 +32,12 @@ std::optional<ProbeCase> parseCase(const std::string& text) {
     ProbeCase probe;
     std::string url;
     std::size_t maxBody = 0;
-    long readMs = 0, answerMs = 0;
-    if (!(fields >> probe.name >> probe.method >> url >> maxBody >> readMs >> answerMs)) return std::nullopt;
+    long connectMs = 0, readMs = 0, answerMs = 0;
+    if (!(fields >> probe.name >> probe.method >> url >> maxBody >> connectMs >> readMs >> answerMs)) return std::nullopt;
     probe.request = probe.method == "POST" ? engine::HttpRequest::post(url, {'p', 'o', 's', 't'}) : engine::HttpRequest::get(url);
     if (probe.method == "POST") probe.request.headers.push_back("Content-Type: text/plain");
     if (maxBody > 0) probe.request.maxBodyBytes = maxBody;
+    if (connectMs > 0) probe.request.connectTimeout = std::chrono::milliseconds(connectMs);
     if (readMs > 0) probe.request.readTimeout = std::chrono::milliseconds(readMs);
     if (answerMs > 0) probe.request.answerTimeout = std::chrono::milliseconds(answerMs);
     return probe;

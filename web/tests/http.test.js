@@ -52,6 +52,10 @@ const ROUTES = {
     response.writeHead(200, { ...headers, 'Content-Length': '10' });
     response.write('ab');
   },
+  '/late-headers': (response, headers) => {
+    const timer = setTimeout(() => response.writeHead(200, headers).end('late'), 1500);
+    response.on('close', () => clearTimeout(timer));
+  },
   // A byte every quarter second: never silent for long, but forty of them take ten seconds.
   '/dripping': (response, headers) => {
     response.writeHead(200, { ...headers, 'Content-Length': '40' });
@@ -94,18 +98,21 @@ after(async () => {
   server?.close();
 });
 
-// NAME METHOD URL MAX_BODY READ_MS ANSWER_MS; 0 is the client's default.
+// NAME METHOD URL MAX_BODY CONNECT_MS READ_MS ANSWER_MS; 0 is the client's default.
 function requestCases() {
   return [
-    `small GET ${base}/small 0 0 0`,
-    `posted POST ${base}/echo 0 0 0`,
-    `from-worker WORKER ${base}/small 0 0 0`,
-    `missing GET ${base}/missing 0 0 0`,
-    `announced-big GET ${base}/announced-big ${LIMIT} 0 0`,
-    `unannounced-big GET ${base}/unannounced-big ${LIMIT} 0 0`,
-    `silent GET ${base}/silent 0 1500 0`,
-    `dripping GET ${base}/dripping 0 2000 2500`,
-    'not-web GET file:///etc/passwd 0 0 0',
+    `small GET ${base}/small 0 0 0 0`,
+    `posted POST ${base}/echo 0 0 0 0`,
+    `from-worker WORKER ${base}/small 0 0 0 0`,
+    `missing GET ${base}/missing 0 0 0 0`,
+    `announced-big GET ${base}/announced-big ${LIMIT} 0 0 0`,
+    `unannounced-big GET ${base}/unannounced-big ${LIMIT} 0 0 0`,
+    `silent GET ${base}/silent 0 0 1500 0`,
+    `dripping GET ${base}/dripping 0 0 2000 2500`,
+    // The browser cannot tell when the connection is made: before the headers the connect and
+    // the read limits both count.
+    `late-headers GET ${base}/late-headers 0 1000 1000 0`,
+    'not-web GET file:///etc/passwd 0 0 0 0',
   ];
 }
 
@@ -148,6 +155,7 @@ const EXPECTED = [
   { name: 'unannounced-big', ok: false, body: 0, error: /^Body limit/ },
   { name: 'silent', ok: false, body: 0, error: /^Read time-out: nothing received for 1500 ms$/, ms: [1400, 4000] },
   { name: 'dripping', ok: false, body: 0, error: /^Answer time-out: the whole answer took longer than 2500 ms$/, ms: [2400, 5000] },
+  { name: 'late-headers', ok: true, status: 200, body: 4 },
   { name: 'not-web', ok: false, status: 0, body: 0, error: /^Protocol not allowed/ },
 ];
 
