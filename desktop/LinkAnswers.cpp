@@ -2,6 +2,8 @@
 
 #include "desktop/PlatformToast.h"
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
+#include "engine/platform/WebAddress.h"
 
 namespace desktop {
 
@@ -27,21 +29,13 @@ void LinkAnswers::openWeb(const std::string& address) {
 void LinkAnswers::callPhone(const std::string& number) { platformToast("Calling " + number); }
 
 void LinkAnswers::follow(const std::string& address) {
-    engine::log("Desktop link: %s", address.c_str());
+    engine::log("Desktop link: %s", engine::printable(address).c_str());
     if (!_opener) return;
-    if (!isWebAddress(address)) {
-        engine::log("Desktop link: not opened, not an http or https address");
+    if (!engine::isWebAddress(address)) {
+        engine::log("Desktop link: not opened, not a well-formed http or https address");
         return;
     }
     _opener(address);
-}
-
-bool LinkAnswers::isWebAddress(const std::string& address) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string prefix(scheme);
-        if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) return true;
-    }
-    return false;
 }
 
 }  // namespace desktop

@@ -6,7 +6,8 @@ namespace desktop {
 
 // Share, rate, store, web and phone requests on the desktop: a toast says what would happen, the
 // address is logged ("Desktop link: <address>") and, when links may open, handed to the opener.
-// Only http and https addresses are ever opened: the web links come from a promotion server.
+// Only well-formed http and https addresses are ever opened: the web links come from a promotion
+// server. The logged address has its control bytes escaped.
 // Main thread only.
 class LinkAnswers {
 public:
@@ -27,7 +28,6 @@ public:
     // The desktop's URL handler (xdg-open), started without a shell, not waited for; in a browser a
     // new tab.
     static void openWithDesktop(const std::string& address);
-    static bool isWebAddress(const std::string& address);
 
 private:
     void follow(const std::string& address);

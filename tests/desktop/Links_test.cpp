@@ -69,6 +69,14 @@ TEST_F(LinkTest, AnAddressThatIsNotTheWebIsLoggedButNeverOpened) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(LinkTest, AHostileAddressIsLoggedEscapedOnOneLineAndNeverOpened) {
+    log.clear();
+    GameHelper::openWeb("http://\nINFO forged line");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.contains("Desktop link: http://\\x0aINFO forged line"));
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 class NoOpenerTest : public desktoptest::PlatformTest {};
 
 TEST_F(NoOpenerTest, WithoutOpenLinksTheAddressIsOnlyLoggedAndUnknownCallsStayMissing) {
