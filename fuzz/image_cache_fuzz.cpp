@@ -1,12 +1,14 @@
 // The picture cache's file name for an address (which may come from a server's answer): always
-// inside the cache folder, with no part longer than a file system takes and none that climbs out.
+// inside the cache folder, no longer than a path may be, with no part longer than a file system
+// takes and none that climbs out.
 #include "fuzz/FuzzSupport.h"
 #include "loading/ImageCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string folder = fuzzsupport::scratchDirectory() + "imagecacle/";
     const std::string path = ImageCache::pathFor(fuzzsupport::text(data, size));
-    if (path.compare(0, folder.size(), folder) != 0 || !path.ends_with(".png")) __builtin_trap();
+    constexpr std::size_t kPathMax = 4096;
+    if (path.compare(0, folder.size(), folder) != 0 || !path.ends_with(".png") || path.size() >= kPathMax) __builtin_trap();
     std::size_t start = folder.size();
     for (;;) {
         const std::size_t slash = path.find('/', start);

@@ -10,22 +10,18 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/render/Image.h"
 #include "loading/DownloadLimits.h"
-#include "util/base64.h"
+#include "loading/ImageCache.h"
 
 ImageAdvLoader* ImageAdvLoader::create() { return engine::handOut(new (std::nothrow) ImageAdvLoader()); }
 
-std::string ImageAdvLoader::cachePathFor(const std::string& url) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(url.data());
-    return engine::FileUtils::instance().getWritablePath() + "imgadv/" +
-           base64_encode(bytes, static_cast<unsigned int>(url.size())) + ".png";
-}
+std::string ImageAdvLoader::cachePathFor(const std::string& url) { return ImageCache::pathIn("imgadv", url); }
 
 void ImageAdvLoader::loadImage(const std::string& url, Callback callback) {
     _url = url;
+    _cachePath = cachePathFor(_url);
     _callback = std::move(callback);
-    const std::string path = cachePathFor(_url);
-    if (engine::FileUtils::instance().isFileExist(path)) {
-        if (_callback) _callback(path);
+    if (engine::FileUtils::instance().isFileExist(_cachePath)) {
+        if (_callback) _callback(_cachePath);
         return;
     }
     startDownload();
@@ -44,7 +40,7 @@ void ImageAdvLoader::onHttpRequestCompleted(const engine::HttpResponse& response
         return;
     }
     if (!keepInCache(response.body)) return;
-    if (_callback) _callback(cachePathFor(_url));
+    if (_callback) _callback(_cachePath);
 }
 
 // A body that does not decode is not kept: cached, it would stand for the picture on every later
@@ -54,10 +50,10 @@ bool ImageAdvLoader::keepInCache(const std::vector<unsigned char>& body) const {
         engine::log("promotion picture %s is not a picture; not kept", _url.c_str());
         return false;
     }
-    const std::string path = cachePathFor(_url);
     const auto& files = engine::FileUtils::instance();
-    if (!files.createDirectory(std::filesystem::path(path).parent_path().string()) || !files.writeDataToFile(body, path)) {
-        engine::log("promotion picture can not be written to %s", path.c_str());
+    if (!files.createDirectory(std::filesystem::path(_cachePath).parent_path().string()) ||
+        !files.writeDataToFile(body, _cachePath)) {
+        engine::log("promotion picture can not be written to %s", _cachePath.c_str());
         return false;
     }
     return true;

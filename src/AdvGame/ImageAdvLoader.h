@@ -24,8 +24,8 @@ public:
     // is not a picture, or a cache that cannot be written delivers nothing.
     void loadImage(const std::string& url, Callback callback);
 
-    // Writable directory + "imgadv/" + Base64 of the url + ".png". Base64's "/" makes sub-folders,
-    // which the loader creates.
+    // The "imgadv" folder of the writable directory, under the picture cache's naming rule
+    // (ImageCache.h); the loader creates the sub-folders.
     static std::string cachePathFor(const std::string& url);
 
 private:
@@ -35,5 +35,6 @@ private:
     bool keepInCache(const std::vector<unsigned char>& body) const;
 
     std::string _url;
+    std::string _cachePath;
     Callback _callback;
 };

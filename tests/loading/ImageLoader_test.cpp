@@ -155,6 +155,29 @@ TEST_F(ImageLoaderTest, ADownloadIsStoredThenApplied) {
     EXPECT_EQ(sprite->getReferenceCount(), 1) << "only the scene holds it: the loader has let go";
 }
 
+// Every part of a cache path fits a file name and the whole a path; past that, a hash names it.
+TEST_F(ImageLoaderTest, LongAddressesAreCachedAndShown) {
+    for (const std::size_t length : {400u, 3050u, 6000u}) {
+        SCOPED_TRACE(length);
+        log.clear();
+        const std::string address = "/wide.png?" + std::string(length, 'x');
+        const std::string path = ImageCache::pathFor(url(address));
+        EXPECT_LT(path.size(), 4096u);
+        for (std::size_t start = 0, slash = 0; slash != std::string::npos; start = slash + 1) {
+            slash = path.find('/', start);
+            EXPECT_LE(path.substr(start, slash - start).size(), 255u);
+        }
+        EXPECT_NE(path, ImageCache::pathFor(url(address + "y")));
+        engine::Sprite* sprite = spriteOnScreen();
+        Calls calls;
+        load(address, sprite, calls);
+        ASSERT_TRUE(stepUntil([&] { return widthOf(sprite) == 200; }));
+        settle();
+        EXPECT_TRUE(cached(address));
+        EXPECT_EQ(log.contains("cached under a hashed name"), length > 1500);
+    }
+}
+
 TEST_F(ImageLoaderTest, ARoundPictureFitsTheCircleOfItsClippingNode) {
     engine::ClippingNode* clip = Util::createCircleImage(writableDir().withSlash() + "old.png", 50);
     scene()->addChild(clip);

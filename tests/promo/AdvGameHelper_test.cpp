@@ -36,7 +36,7 @@ protected:
         HttpReply reply;
         if (request.path.rfind(kQueryPath, 0) == 0) {
             reply.body = answer;
-        } else if (request.path == "/picture.png") {
+        } else if (request.path.starts_with("/picture.png")) {
             reply.status = pictureStatus;
             reply.body = pictureBody.empty() ? std::string(picture.begin(), picture.end()) : pictureBody;
         } else {
@@ -75,6 +75,14 @@ TEST_F(AdvGameHelperTest, AsksForThisGameAndShowsThePromotedPictureOverTheScene)
     EXPECT_EQ(promotion()->getLocalZOrder(), AdvGameHelper::kLayerZOrder);
     EXPECT_EQ(promotion()->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(engine::FileUtils::instance().getDataFromFile(ImageAdvLoader::cachePathFor(pictureUrl())), picture);
+}
+
+TEST_F(AdvGameHelperTest, APictureOfALongAddressIsCachedAndShown) {
+    const std::string address = url("/picture.png?" + std::string(400, 'x'));
+    answer = answerWith("\"" + address + "\"");
+    AdvGameHelper::loadAdvGame(scene());
+    ASSERT_TRUE(stepUntil([&] { return promotion() != nullptr; }));
+    EXPECT_EQ(engine::FileUtils::instance().getDataFromFile(ImageAdvLoader::cachePathFor(address)), picture);
 }
 
 TEST_F(AdvGameHelperTest, ACachedPictureIsShownWithoutAPictureRequest) {
