@@ -40,11 +40,14 @@ bool hasOverlongText(const std::vector<ItemNotifyModel*>& items) {
     return false;
 }
 
-// One record from the stream. Returns false at the end of the file, on a cut record and on a
-// length the file may not hold (`damaged` tells the last apart).
+// One record from the stream. Returns false at the end of the file, on a record cut short and on
+// a length the file may not hold (`damaged` tells the last two apart from a clean end).
 bool readRecord(std::istream& in, ItemNotifyModel& record, bool& damaged) {
     std::array<std::uint8_t, kNumberBytes + kLengthBytes> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        damaged = in.gcount() > 0;
+        return false;
+    }
     record.number = static_cast<std::int64_t>(readLittleEndian(head.data(), kNumberBytes));
     const auto length = static_cast<std::int32_t>(readLittleEndian(head.data() + kNumberBytes, kLengthBytes));
     if (length < 0 || static_cast<std::size_t>(length) > ItemNotifyModel::kMaxTextBytes) {
@@ -52,7 +55,8 @@ bool readRecord(std::istream& in, ItemNotifyModel& record, bool& damaged) {
         return false;
     }
     record.text.resize(static_cast<std::size_t>(length));
-    return static_cast<bool>(in.read(record.text.data(), length));
+    damaged = !in.read(record.text.data(), length);
+    return !damaged;
 }
 
 }  // namespace
@@ -81,9 +85,13 @@ std::vector<std::unique_ptr<ItemNotifyModel>> FileOperation::readNotify() {
     }
     ItemNotifyModel record;
     bool damaged = false;
-    while (readRecord(in, record, damaged)) {
+    std::size_t records = 0;
+    for (; records < kMaxRecords && readRecord(in, record, damaged); ++records) {
         if (record.number > 0) items.push_back(std::make_unique<ItemNotifyModel>(record));
     }
     if (damaged) engine::log("notify: %s is damaged, read stopped after %zu records", path.c_str(), items.size());
+    if (records == kMaxRecords && in.peek() != std::char_traits<char>::eof()) {
+        engine::log("notify: %s holds more than %zu records; the rest is not read", path.c_str(), kMaxRecords);
+    }
     return items;
 }

@@ -86,7 +86,7 @@ TEST_P(DamagedFiles, KeepTheRecordsBeforeTheDamage) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles,
                          testing::Values(DamageCase{"LengthOf5000", 5000, std::string(5000, 'x'), true},
                                          DamageCase{"NegativeLength", -1, "", true},
-                                         DamageCase{"CutShortByTheEnd", 50, std::string(50, 'y'), false}),
+                                         DamageCase{"CutShortByTheEnd", 50, std::string(50, 'y'), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileOperationTest, AnOverlongTextIsRefusedAndTheOldFileKept) {
@@ -98,13 +98,28 @@ TEST_F(FileOperationTest, AnOverlongTextIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(readBack(), (Records{{5, "kept"}}));
 }
 
-TEST_F(FileOperationTest, AMillionRecordsAreReadOneAtATime) {
+TEST_F(FileOperationTest, AFileCutInARecordsHeadIsDamaged) {
     std::string bytes;
-    for (int i = 1; i <= 1000000; ++i) appendRecord(bytes, i, 1, "n");
+    appendRecord(bytes, 1, 2, "ok");
+    bytes += "\x02\x00\x00";
     writeFile(bytes);
-    const auto items = FileOperation::readNotify();
-    ASSERT_EQ(items.size(), 1000000u);
-    EXPECT_EQ(items.back()->number, 1000000);
+    EXPECT_EQ(readBack(), (Records{{1, "ok"}}));
+    EXPECT_TRUE(log.contains("is damaged"));
+}
+
+// A million records would be 361 MB of items: the read stops at the cap and says so.
+TEST_F(FileOperationTest, OnlyTheFirstRecordsUpToTheCapAreRead) {
+    for (const std::size_t count : {FileOperation::kMaxRecords, FileOperation::kMaxRecords + 1000}) {
+        SCOPED_TRACE(count);
+        log.clear();
+        std::string bytes;
+        for (std::size_t i = 1; i <= count; ++i) appendRecord(bytes, static_cast<std::int64_t>(i), 1, "n");
+        writeFile(bytes);
+        const auto items = FileOperation::readNotify();
+        ASSERT_EQ(items.size(), FileOperation::kMaxRecords);
+        EXPECT_EQ(items.back()->number, static_cast<std::int64_t>(FileOperation::kMaxRecords));
+        EXPECT_EQ(log.contains("more than"), count > FileOperation::kMaxRecords);
+    }
 }
 
 }  // namespace
