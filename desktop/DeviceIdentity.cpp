@@ -1,6 +1,7 @@
 #include "desktop/DeviceIdentity.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "desktop/SmallFile.h"
@@ -21,6 +22,14 @@ std::string freshId() {
     return std::string(kPrefix) + hex;
 }
 
+// Editors and `echo` end the line; the id is what stands between white space.
+std::string withoutSurroundingSpace(const std::string& text) {
+    constexpr const char* kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
 }  // namespace
 
 bool DeviceIdentity::isDeviceId(const std::string& text) {
@@ -35,7 +44,13 @@ bool DeviceIdentity::isDeviceId(const std::string& text) {
 
 std::string DeviceIdentity::idIn(const std::string& directory) {
     const std::string path = directory + kFileName;
-    if (const std::optional<std::string> stored = readSmallFile(path, 64); stored && isDeviceId(*stored)) return *stored;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const std::optional<std::string> stored = readSmallFile(path, 64);
+        const std::string id = stored ? withoutSurroundingSpace(*stored) : "";
+        if (isDeviceId(id)) return id;
+        engine::log("Desktop: %s holds no device id; a new one replaces it", path.c_str());
+    }
     std::string id = freshId();
     if (!engine::FileUtils::instance().writeStringToFile(id, path)) engine::log("Desktop: can't keep the device id in %s", path.c_str());
     return id;

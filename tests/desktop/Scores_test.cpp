@@ -90,7 +90,18 @@ TEST_P(BadFileTest, StartsAfreshInsteadOfTrustingIt) {
     EXPECT_EQ(ScoreTable(dataDir()).best(ScoreTable::kSocialBoard), 7) << "the table is written anew";
     const std::string id = DeviceIdentity::idIn(dataDir());
     EXPECT_TRUE(DeviceIdentity::isDeviceId(id)) << id;
+    EXPECT_TRUE(log.contains("holds no device id; a new one replaces it"));
     EXPECT_EQ(DeviceIdentity::idIn(dataDir()), id);
+}
+
+TEST_F(ScoresTest, AnIdWithWhiteSpaceAroundItIsKept) {
+    const std::string id = "desktop-0123456789abcdef";
+    for (const std::string& written : {id + "\n", "  " + id + " \r\n", "\t" + id}) {
+        std::ofstream(dataDir() + DeviceIdentity::kFileName) << written;
+        log.clear();
+        EXPECT_EQ(DeviceIdentity::idIn(dataDir()), id);
+        EXPECT_TRUE(log.lines().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
