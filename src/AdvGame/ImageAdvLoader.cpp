@@ -29,9 +29,10 @@ void ImageAdvLoader::loadImage(const std::string& url, Callback callback) {
 
 void ImageAdvLoader::startDownload() {
     engine::RefPtr<ImageAdvLoader> self(this);
-    engine::HttpClient::getInstance().send(DownloadLimits::get(_url), [self](const engine::HttpResponse& response) {
-        self->onHttpRequestCompleted(response);
-    });
+    engine::HttpClient::getInstance().send(DownloadLimits::get(_url, DownloadLimits::Kind::Picture),
+                                           [self](const engine::HttpResponse& response) {
+                                               self->onHttpRequestCompleted(response);
+                                           });
 }
 
 void ImageAdvLoader::onHttpRequestCompleted(const engine::HttpResponse& response) {

@@ -33,7 +33,7 @@ void DataLoader::startDownload(DataLoader* loader, const std::string& url) {
     std::shared_ptr<DataLoader> owned(loader);
     if (owned->onStart) owned->onStart();
     engine::HttpClient::getInstance().send(
-        DownloadLimits::get(url),
+        DownloadLimits::get(url, DownloadLimits::Kind::Text),
         [owned](const engine::HttpResponse& response) { owned->onHttpRequestCompleted(response); });
 }
 

@@ -132,9 +132,10 @@ void ImageLoader::startDownload() {
         });
         return;
     }
-    engine::HttpClient::getInstance().send(DownloadLimits::get(url), [pending](const engine::HttpResponse& response) {
-        pending->take()->onHttpRequestCompleted(response);
-    });
+    engine::HttpClient::getInstance().send(DownloadLimits::get(url, DownloadLimits::Kind::Picture),
+                                           [pending](const engine::HttpResponse& response) {
+                                               pending->take()->onHttpRequestCompleted(response);
+                                           });
 }
 
 void ImageLoader::onHttpRequestCompleted(const engine::HttpResponse& response) {

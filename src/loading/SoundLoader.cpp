@@ -31,7 +31,7 @@ void SoundLoader::startDownload(SoundLoader* loader, const std::string& url) {
     std::shared_ptr<SoundLoader> owned(loader);
     if (owned->onStart) owned->onStart();
     engine::HttpClient::getInstance().send(
-        DownloadLimits::get(url),
+        DownloadLimits::get(url, DownloadLimits::Kind::Sound),
         [owned](const engine::HttpResponse& response) { owned->onHttpRequestCompleted(response); });
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "loading/DownloadLimits.h"
 #include "tests/loading/LoadingFixture.h"
 
 namespace {
@@ -15,6 +16,8 @@ HttpReply routes(const HttpExchange& request) {
     if (request.path == "/promo.json") {
         reply.body = "{\"apps\":[]}";
         reply.headers = {"X-Kind: promo"};
+    } else if (request.path == "/too-big") {
+        reply.body = std::string(DownloadLimits::maxBodyBytes(DownloadLimits::Kind::Text) + 1, 'x');
     } else if (request.path == "/empty") {
         reply.body = "";
     } else if (request.path == "/hang-up") {
@@ -61,6 +64,7 @@ TEST_F(DataLoaderTest, BodyOrFailureOnce) {
         {"/server-error", "fail"},
         {"/empty", "fail"},  // an empty body is no data
         {"/hang-up", "fail"},
+        {"/too-big", "fail"},  // texts are answers of a few KB, not the client's 16 MB
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load(c.path).events, (std::vector<std::string>{"start", c.outcome})) << c.path;
