@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/PersistWritable.h"
+#include "engine/platform/TemporaryFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,12 +31,6 @@ std::string defaultWritablePath() {
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
-}
-
-// Unique per process and call, so that threads writing the same target never share a temporary.
-std::string temporaryNameBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& data) {
@@ -126,7 +120,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
 // Whole or not at all: the bytes go to a temporary file beside the target, reach the disk, and
 // only then replace the target, so a crash or a full disk never leaves a truncated file behind.
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
-    const std::string temporary = temporaryNameBeside(path);
+    const std::string temporary = TemporaryFiles::nameBeside(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;

@@ -4,7 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TemporaryFiles.h"
 #include "loading/ManagerImageLoader.h"
 
 namespace {
@@ -29,6 +31,8 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // A run killed in the middle of writing a cache file left its temporary; nothing else will.
+    engine::TemporaryFiles::removeStale(engine::FileUtils::instance().getWritablePath());
     // On a phone the Java side has made the view; the desktop host makes one only for --window.
     if (!engine::View::getInstance()) {
         engine::View* view = engine::View::create("Gnatwing");
