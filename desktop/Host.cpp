@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/host/HostApp.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 
 namespace desktop {
@@ -180,7 +181,13 @@ private:
     void finish(int exitCode) {
         exitCode = writeOutcome(exitCode);
         const RunFinished finished = std::move(_finished);
-        if (!keepsWindowAfterRun()) delete this;
+        if (keepsWindowAfterRun()) {
+            // Only the picture stays: the run's music and sounds end with it.
+            engine::AudioEngine::getInstance().stopBackgroundMusic();
+            engine::AudioEngine::getInstance().stopAllEffects();
+        } else {
+            delete this;
+        }
         finished(exitCode);
     }
 
