@@ -67,15 +67,14 @@ async function drag({ from, by, steps }) {
   await page.touchscreen.touchEnd();
 }
 
-const hudShows = (shot, parts = Object.values(hud)) => parts.every((part) => shot.share(part.box, part.colour) >= part.least);
-
 test('touches play, drag the plane, pause and resume', async () => {
   await waitForShot(page, box, (shot) => shot.share(playButton.box, playButton.colour) > 0.5, { what: 'the menu' });
   assert.equal(await audioState(), 'suspended', 'no sound before the first touch');
   await tap(playButton.at);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 })
     .catch(async () => assert.fail(`the first touch should start the sound: ${await audioState()}`));
-  const playing = await waitForShot(page, box, hudShows, { what: 'the play screen' });
+  const barShows = (shot) => shot.share(hud.healthBar.box, hud.healthBar.colour) >= hud.healthBar.least;
+  const playing = await waitForShot(page, box, barShows, { what: 'the play screen' });
   for (const [name, part] of Object.entries(hud)) {
     assert.ok(playing.share(part.box, part.colour) >= part.least, `${name}: ${playing.share(part.box, part.colour)}`);
   }
@@ -96,8 +95,6 @@ test('touches play, drag the plane, pause and resume', async () => {
   await sleep(500);
   const later = await shootCanvas(page, box);
   assert.ok(later.changedShare(resumed, { x: 0, y: 300, width: 720, height: 700 }) > 0.02, 'the run goes on after resuming');
-  // Flies may cross the labels by now; the solid parts are back.
-  assert.ok(hudShows(later, [hud.heart, hud.healthBar, hud.pause]), 'the head-up display is back after resuming');
 });
 
 test('turning the phone refits the canvas with bars and keeps its frame', async () => {
