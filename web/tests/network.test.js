@@ -1,5 +1,6 @@
 // The game reaching other servers from the browser: the gallery's downloaded picture and the
-// cross-promotion, both fetched from a server of their own on another port of 127.0.0.1.
+// cross-promotion, both fetched from a server of their own on another port of 127.0.0.1; and the
+// downloaded picture kept in the saved data, shown again after a reload with that server gone.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -49,11 +50,16 @@ before(async () => {
   page = await openTab(browser, { width: 720, height: 1000, hasTouch: true });
   buttons = galleryButtons();
   // The promotion's address is a host and port, the gallery's a folder.
+  await openGallery();
+});
+
+async function openGallery() {
   const promo = pictures.url.replace(/\/$/, '');
-  await page.goto(`${game.url}?gallery=1&gallery-server=${encodeURIComponent(pictures.url)}&promo-server=${encodeURIComponent(promo)}`);
+  const servers = `gallery-server=${encodeURIComponent(pictures.url)}&promo-server=${encodeURIComponent(promo)}`;
+  await page.goto(`${game.url}?gallery=1&${servers}`);
   await waitForBodyData(page, 'firstFrameMs');
   box = await canvasBox(page);
-});
+}
 after(async () => {
   await browser?.close();
   await game?.close();
@@ -82,4 +88,13 @@ test('the promotion asks its server and shows the picture it names', async () =>
   await waitForShot(page, box, (shot) => shot.share(CONTENT, colouredNear(PROMOTION.hue, 10)) > 0.3, { what: 'the promotion' });
   assert.ok(pictures.requests.some((request) => request.startsWith('/MiniGame/service/getadfull?')), pictures.requests.join(' '));
   assert.ok(pictures.requests.includes('/promo.png'), pictures.requests.join(' '));
+});
+
+test('a downloaded picture is kept and shows after a reload without its server', async () => {
+  await waitForBodyData(page, 'persistPending', { value: '0' });
+  await pictures.close();
+  await openGallery();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await tapButton('Downloaded picture');
+  await waitForShot(page, box, (shot) => shot.share(CONTENT, colouredNear(PICTURE.hue, 10)) > 0.2, { what: 'the kept picture' });
 });
