@@ -257,6 +257,7 @@ TEST_F(SettingsTest, AKilledWriterLeavesAWholeOrderedPrefix) {
 struct BrokenStore {
     const char* name;
     void (*make)(const fs::path& database);
+    friend void PrintTo(const BrokenStore& store, std::ostream* os) { *os << store.name; }
 };
 
 void writeGarbage(const fs::path& database) {
@@ -333,6 +334,7 @@ struct UnwritableStore {
     void (*condition)(const fs::path& folder);  // applied in the child that uses the store
     int scoreRead;                              // what the child reads of the stored 4321
     bool rootIgnoresIt;
+    friend void PrintTo(const UnwritableStore& store, std::ostream* os) { *os << store.name; }
 };
 
 // What the child saw: the stored score, whether its own write reads back, how many log lines.
