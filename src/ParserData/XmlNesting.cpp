@@ -45,22 +45,40 @@ std::size_t pastDoctype(std::string_view text, std::size_t from) {
 }
 
 struct StartTag {
-    std::size_t next;  // just past its '>'
+    std::size_t next;  // just past its '>', or the end of the text where the parser gives up
     bool selfClosing;
 };
 
-// A start tag ends at the first '>' outside a quoted attribute value.
+// Names end where the parser's do: an element's at white space, '/', '>' or '?', an attribute's
+// also at '!', '<' and '='. Quotes belong to either.
+bool endsElementName(char c) { return isXmlSpace(c) || c == '/' || c == '>' || c == '?'; }
+bool endsAttributeName(char c) { return endsElementName(c) || c == '!' || c == '<' || c == '='; }
+
+std::size_t skipWhile(std::string_view text, std::size_t at, bool (*keep)(char)) {
+    while (at < text.size() && keep(text[at])) ++at;
+    return at;
+}
+
+// A start tag read the way the parser reads it: name, then name="value" pairs with quoted values.
+// Where the parser would give up, the scan ends too: it reads nothing past that point.
 StartTag readStartTag(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"' || c == '\'') {
-            i = text.find(c, i + 1);
-            if (i == kNone) break;
-        } else if (c == '>') {
-            return {i + 1, text[i - 1] == '/'};
-        }
+    const StartTag givenUp{text.size(), false};
+    std::size_t at = skipWhile(text, from, [](char c) { return !endsElementName(c); });
+    if (at == from) return givenUp;
+    for (;;) {
+        at = skipWhile(text, at, isXmlSpace);
+        if (at >= text.size() || endsAttributeName(text[at])) break;
+        at = skipWhile(text, skipWhile(text, at, [](char c) { return !endsAttributeName(c); }), isXmlSpace);
+        if (at >= text.size() || text[at] != '=') return givenUp;
+        at = skipWhile(text, at + 1, isXmlSpace);
+        if (at >= text.size() || (text[at] != '"' && text[at] != '\'')) return givenUp;
+        const std::size_t closing = text.find(text[at], at + 1);
+        if (closing == kNone) return givenUp;
+        at = closing + 1;
     }
-    return {text.size(), false};
+    if (at < text.size() && text[at] == '>') return {at + 1, false};
+    if (text.substr(at).starts_with("/>")) return {at + 2, true};
+    return givenUp;
 }
 
 // Just past the markup at `at` (a '<') that holds no elements, or kNone when it is a tag.

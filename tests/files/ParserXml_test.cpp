@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UserIdCase{"NestedWithinTheLimit", "<r>5" + nested(100) + "</r>", 5},
                     UserIdCase{"NestedPastTheLimit", "<r>5" + nested(300) + "</r>", -1},
                     UserIdCase{"SlashGreaterInDeepText", repeated("<a>/>", 50000), -1},
+                    UserIdCase{"QuoteInAnElementNameBeforeDeepNesting", "<a'>" + repeated("<a>", 50000), -1},
                     UserIdCase{"ElementsInACommentAreNoNesting", "<r>5<!--" + repeated("<a>", 300) + "--></r>", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 

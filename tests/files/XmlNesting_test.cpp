@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"ElementsInADoctypeSubset", "<!DOCTYPE r [" + repeated("<!ENTITY e 'x'>", 3) + "]><r/>", 1},
         // Without white space it is no doctype: the parser skips to the first '>' only.
         DepthCase{"BracketAfterNoDoctype", "<!DOCTYPEx [>" + repeated("<a>", 300) + "]>", 300},
+        DepthCase{"QuoteInAnElementName", "<a'b>" + repeated("<a>", 300), 301},
+        DepthCase{"QuoteInAnAttributeName", "<a b'c='v'>" + repeated("<a>", 300), 301},
+        DepthCase{"SpacedAttributes", "<a  b = 'x>' c=\"/>\" >" + repeated("<a/>", 5), 2},
         DepthCase{"UnterminatedTag", "<a b=\"", 1}, DepthCase{"NoMarkup", "just text", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
