@@ -73,3 +73,23 @@ test('the best score and the sound switch survive a reload', async () => {
   assert.equal(again.report.best, session.best);
   assert.ok(again.shot.changedShare(switchedOff, soundButton.box) < 0.05, 'the sound stays off after the reload');
 });
+
+// The page's own loop too: animation frames stepped by the fixed interval under a seed, not the
+// back-to-back loop of `headless`. A fresh browser context, so nothing saved above takes part.
+const WINDOWED = { seed: 1, frames: 600 };
+
+test('a seeded run on the page\'s animation frames gives the desktop program\'s figures', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await openTab(context);
+    const flags = `seed=${WINDOWED.seed}&frames=${WINDOWED.frames}&autoplay=1`;
+    const [web, desktop] = await Promise.all([
+      tab.goto(`${server.url}?${flags}`).then(() => finishedReport(tab, 60000)),
+      desktopReport(['--headless', '--autoplay', '--seed', String(WINDOWED.seed), '--frames', String(WINDOWED.frames)]),
+    ]);
+    assert.ok(desktop.score > 0, 'the pilot should have scored by then');
+    for (const key of COMPARED) assert.deepEqual(web[key], desktop[key], key);
+  } finally {
+    await context.close();
+  }
+});
