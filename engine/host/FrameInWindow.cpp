@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/math/AspectFit.h"
+#include "engine/math/Letterbox.h"
 
 namespace engine {
 namespace {
@@ -14,13 +14,13 @@ Vec2 fromShown(const Vec2& windowPoint, const Rect& shown, const Size& frameSize
 }  // namespace
 
 std::optional<Vec2> windowToFrame(const Vec2& windowPoint, const Size& windowSize, const Size& frameSize) {
-    const Rect shown = aspectFit(frameSize, windowSize);
+    const Rect shown = letterboxRect(frameSize, windowSize);
     if (shown.size.width <= 0 || !shown.containsPoint(windowPoint)) return std::nullopt;
     return fromShown(windowPoint, shown, frameSize);
 }
 
 Vec2 windowToFrameClamped(const Vec2& windowPoint, const Size& windowSize, const Size& frameSize) {
-    const Rect shown = aspectFit(frameSize, windowSize);
+    const Rect shown = letterboxRect(frameSize, windowSize);
     if (shown.size.width <= 0) return {};
     const Vec2 inside(std::clamp(windowPoint.x, shown.getMinX(), shown.getMaxX()),
                       std::clamp(windowPoint.y, shown.getMinY(), shown.getMaxY()));

@@ -6,7 +6,7 @@
 namespace engine {
 
 // Where window points fall on the frame, which the window shows at the frame's own aspect, as
-// large as fits and centred (aspectFit), with bars on two sides. Window points are in window units
+// large as fits and centred (letterboxRect), with bars on two sides. Window points are in window units
 // from the top left, frame points in frame pixels from the top left.
 
 // The frame point under a window point; empty in a bar, or when either size is not positive.

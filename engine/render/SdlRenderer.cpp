@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/math/AspectFit.h"
+#include "engine/math/Letterbox.h"
 #include "engine/render/SdlMaskStack.h"
 #include "engine/render/SdlPipelineWarmup.h"
 #include "engine/render/SdlTextureStore.h"
@@ -177,7 +177,7 @@ SDL_Rect SdlRenderer::windowFrameRect() const {
     int width = 0, height = 0;
     // In drawable pixels, which a high-density display has more of than window units.
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    const Rect fitted = aspectFit(Size(static_cast<float>(_frameWidth), static_cast<float>(_frameHeight)),
+    const Rect fitted = letterboxRect(Size(static_cast<float>(_frameWidth), static_cast<float>(_frameHeight)),
                                   Size(static_cast<float>(width), static_cast<float>(height)));
     const auto left = static_cast<int>(std::lround(fitted.getMinX())), top = static_cast<int>(std::lround(fitted.getMinY()));
     return {left, top, static_cast<int>(std::lround(fitted.getMaxX())) - left,

@@ -12,7 +12,7 @@
 #include "desktop/GameApp.h"
 #include "engine/core/Director.h"
 #include "engine/host/HostApp.h"
-#include "engine/math/AspectFit.h"
+#include "engine/math/Letterbox.h"
 #include "gameplay/PlayScreen.h"
 #include "gameplay/models/MainPlaneModel.h"
 #include "framework/BaseLayer.h"
@@ -70,7 +70,7 @@ protected:
         const std::optional<windowtest::Geometry> size = window.geometry();
         if (!size) return std::nullopt;
         const engine::Size frame = director().getFrameSize();
-        const engine::Rect shown = engine::aspectFit(frame, engine::Size(size->width, size->height));
+        const engine::Rect shown = engine::letterboxRect(frame, engine::Size(size->width, size->height));
         return shown.origin + director().convertDesignToFrame(design) * (shown.size.width / frame.width);
     }
 };
